@@ -1,0 +1,21 @@
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/mainwindow/TMainForm.h"
+#include "app/platform/ApplicationTitle.h"
+#include "app/platform/Fonts.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pigmora"));
+    pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
+    pigmora::platform::InstallFontSubstitutions();
+
+    // The program's own folder holds its settings and swatch sets, so a copy of the
+    // program file in another folder is a separate Pigmora.
+    const std::filesystem::path appPath = QApplication::applicationDirPath().toStdString();
+    pigmora::TMainForm mainForm(appPath);
+    mainForm.show();
+    return application.exec();
+}

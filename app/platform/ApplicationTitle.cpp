@@ -1,0 +1,16 @@
+#include "app/platform/ApplicationTitle.h"
+
+namespace pigmora::platform {
+
+namespace {
+QString& Title()
+{
+    static QString title = QStringLiteral("Pigmora");
+    return title;
+}
+}  // namespace
+
+QString ApplicationTitle() { return Title(); }
+void SetApplicationTitle(const QString& title) { Title() = title; }
+
+}  // namespace pigmora::platform

@@ -1,0 +1,54 @@
+#include "app/platform/ModalDialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+namespace pigmora::platform {
+
+namespace {
+DialogHandler& InstalledDialogHandler()
+{
+    static DialogHandler handler;
+    return handler;
+}
+
+FileDialogHandler& InstalledFileDialogHandler()
+{
+    static FileDialogHandler handler;
+    return handler;
+}
+}  // namespace
+
+int ExecDialog(QDialog& dialog)
+{
+    if (const DialogHandler& handler = InstalledDialogHandler())
+        return handler(dialog);
+    return dialog.exec();
+}
+
+DialogHandler SetDialogHandler(DialogHandler handler)
+{
+    return std::exchange(InstalledDialogHandler(), std::move(handler));
+}
+
+QString AskFilePath(QWidget* parent, const FileDialogRequest& request)
+{
+    if (const FileDialogHandler& handler = InstalledFileDialogHandler())
+        return handler(request);
+    switch (request.kind) {
+    case FileDialogRequest::SaveFile:
+        return QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
+    case FileDialogRequest::Folder:
+        return QFileDialog::getExistingDirectory(parent, request.caption, request.directory);
+    case FileDialogRequest::OpenFile:
+        break;
+    }
+    return QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
+}
+
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
+{
+    return std::exchange(InstalledFileDialogHandler(), std::move(handler));
+}
+
+}  // namespace pigmora::platform

@@ -1,0 +1,30 @@
+#pragma once
+// Modal dialogs and file dialogs go through these functions so that tests can answer
+// them. Without an installed handler the real dialog runs its modal loop.
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace pigmora::platform {
+
+// Answers a dialog in place of a person: may fill its fields, returns
+// QDialog::Accepted or QDialog::Rejected.
+using DialogHandler = std::function<int(QDialog&)>;
+int ExecDialog(QDialog& dialog);
+DialogHandler SetDialogHandler(DialogHandler handler);
+
+struct FileDialogRequest {
+    enum Kind { OpenFile, SaveFile, Folder } kind = OpenFile;
+    QString caption;
+    QString directory;
+    QString filter;
+};
+// Returns the chosen path, or an empty string for cancel.
+using FileDialogHandler = std::function<QString(const FileDialogRequest&)>;
+QString AskFilePath(QWidget* parent, const FileDialogRequest& request);
+FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
+
+}  // namespace pigmora::platform

@@ -1,0 +1,133 @@
+#include "core/colour/TMainColor.h"
+
+#include <charconv>
+
+namespace pigmora {
+
+void TMainColor::Notify()
+{
+    if (OnChange)
+        OnChange();
+}
+
+void TMainColor::RgbChanged()
+{
+    const Hsb hsb = RGBToHSB(red_, green_, blue_);
+    hue_ = hsb.hue;
+    saturation_ = hsb.saturation;
+    brightness_ = hsb.brightness;
+    Notify();
+}
+
+void TMainColor::HsbChanged()
+{
+    const Rgb rgb = HSBToRGB(hue_, saturation_, brightness_);
+    red_ = rgb.red;
+    green_ = rgb.green;
+    blue_ = rgb.blue;
+    Notify();
+}
+
+void TMainColor::SetRed(int value)
+{
+    if (value == red_)
+        return;
+    red_ = value;
+    RgbChanged();
+}
+
+void TMainColor::SetGreen(int value)
+{
+    if (value == green_)
+        return;
+    green_ = value;
+    RgbChanged();
+}
+
+void TMainColor::SetBlue(int value)
+{
+    if (value == blue_)
+        return;
+    blue_ = value;
+    RgbChanged();
+}
+
+void TMainColor::SetHue(int value)
+{
+    if (value == hue_)
+        return;
+    hue_ = value == 360 ? 0 : value;
+    HsbChanged();
+}
+
+void TMainColor::SetSaturation(int value)
+{
+    if (value == saturation_)
+        return;
+    saturation_ = value;
+    HsbChanged();
+}
+
+void TMainColor::SetBrightness(int value)
+{
+    if (value == brightness_)
+        return;
+    brightness_ = value;
+    HsbChanged();
+}
+
+void TMainColor::SetRGB(int red, int green, int blue)
+{
+    red_ = red;
+    green_ = green;
+    blue_ = blue;
+    RgbChanged();
+}
+
+void TMainColor::SetHSB(int hue, int saturation, int brightness)
+{
+    hue_ = hue == 360 ? 0 : hue;
+    saturation_ = saturation;
+    brightness_ = brightness;
+    HsbChanged();
+}
+
+void TMainColor::SetColor(ColorInt color)
+{
+    const Rgb rgb = SplitColor(color);
+    SetRGB(rgb.red, rgb.green, rgb.blue);
+}
+
+void TMainColor::SetHex(std::string_view hex)
+{
+    if (hex.size() != 6)
+        return;
+    int components[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* first = hex.data() + 2 * i;
+        const auto [end, error] = std::from_chars(first, first + 2, components[i], 16);
+        if (error != std::errc() || end != first + 2)
+            return;
+    }
+    SetRGB(components[0], components[1], components[2]);
+}
+
+ColorInt TMainColor::GetColor() const
+{
+    return MakeColor(red_, green_, blue_);
+}
+
+std::string TMainColor::GetHex() const
+{
+    return HexOf(red_, green_, blue_);
+}
+
+void TMainColor::Complement()
+{
+    int hue = hue_ + 180;
+    if (hue > 360)
+        hue -= 360;
+    SetHSB(hue, saturation_, brightness_);
+}
+
+}  // namespace pigmora

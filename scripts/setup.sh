@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pigmora needs to build, test and run, then configures
+# and builds into build/. Sourced by ./run and ./test; the one place that names packages.
+set -euo pipefail
+
+PIGMORA_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev           # Qt 6 Widgets, Qt Test
+  libqt6svg6                       # the SVG icons
+  qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
+  libgtest-dev libbenchmark-dev    # tests and benchmarks
+  fonts-arphic-uming fonts-dejavu-core  # Ming face for the Chinese captions
+  xvfb xauth x11-utils imagemagick # a virtual display and screenshots for ./run
+)
+
+missing_packages() {
+  local package
+  for package in "${PIGMORA_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      printf '%s\n' "$package"
+    fi
+  done
+}
+
+install_missing() {
+  local missing
+  mapfile -t missing < <(missing_packages)
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Pigmora needs these Debian packages. Install them, then run this again:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_pigmora() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  local werror=OFF
+  [ -n "${CI:-}" ] && werror=ON
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_WERROR="$werror"
+  cmake --build "$root/build" --parallel "$(nproc)"
+}
+
+install_missing
+build_pigmora
