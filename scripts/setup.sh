@@ -11,6 +11,7 @@ PIGMORA_PACKAGES=(
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-arphic-uming fonts-dejavu-core  # Ming face for the Chinese captions
   xvfb xauth x11-utils imagemagick # a virtual display and screenshots for ./run
+  openbox                          # window frames and titles on that display
 )
 
 missing_packages() {

@@ -1,6 +1,7 @@
 #include "app/mainwindow/TMainForm.h"
 
 #include "app/platform/ApplicationTitle.h"
+#include "app/resources/Resources.h"
 
 namespace pigmora {
 
@@ -14,6 +15,7 @@ constexpr int kClientHeight = 270;
 TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
     : QMainWindow(parent), appPath_(std::move(appPath))
 {
+    InitResources();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(platform::ApplicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));

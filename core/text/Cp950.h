@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pigmora {
+
+// Code page 950 is Big5 with Microsoft's extensions: bytes 0x00-0x7F are ASCII,
+// 0x81-0xFE lead a two-byte character whose trail byte is 0x40-0x7E or 0xA1-0xFE.
+// A trail byte may equal an ASCII character such as '\\' or a letter.
+
+// Decodes code page 950 bytes to UTF-8. Never fails: a byte that cannot be decoded
+// becomes U+FFFD. A lead byte without a valid trail byte is replaced on its own, so
+// the byte after it (a line end, say) is kept; a well-formed pair without a
+// character becomes one U+FFFD.
+std::string Cp950ToUtf8(std::string_view bytes);
+
+struct Cp950Encoding {
+    std::string bytes;
+    // Code points that code page 950 cannot hold, once each in order of first
+    // appearance. They are left out of `bytes`; malformed UTF-8 is listed as U+FFFD.
+    std::u32string unmappable;
+    bool ok() const { return unmappable.empty(); }
+};
+
+Cp950Encoding Utf8ToCp950(std::string_view utf8);
+
+// True for 0x81-0xFE, the bytes that start a two-byte character.
+bool IsCp950LeadByte(unsigned char b);
+
+} // namespace pigmora
