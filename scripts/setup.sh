@@ -10,7 +10,7 @@ PIGMORA_PACKAGES=(
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-arphic-uming fonts-dejavu-core  # Ming face for the Chinese captions
-  xvfb xauth x11-utils imagemagick # a virtual display and screenshots for ./run
+  xvfb xauth x11-utils xdotool imagemagick  # a virtual display and screenshots for ./run
   openbox                          # window frames and titles on that display
 )
 

@@ -1,33 +1,590 @@
 #include "app/mainwindow/TMainForm.h"
 
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include "app/mainwindow/TColorTrackBar.h"
 #include "app/platform/ApplicationTitle.h"
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/ColorPanel.h"
+#include "app/platform/Desktop.h"
+#include "app/resources/Cursors.h"
+#include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
+#include "core/colour/ColourCodes.h"
+#include "core/mainwindow/MainSettings.h"
+#include "core/text/Cp950.h"
+#include "core/text/IniFile.h"
+#include "ui_TMainForm.h"
+
+#ifndef PIGMORA_HOME_PAGE_URL
+#define PIGMORA_HOME_PAGE_URL ""
+#endif
 
 namespace pigmora {
 
 TMainForm* MainForm = nullptr;
 
 namespace {
-constexpr int kClientWidth = 542;
-constexpr int kClientHeight = 270;
+
+constexpr int kMaxDigits = 9;  // longer digit runs are larger than any limit
+
+// The value of a field's text: its digits, or 0 when it is empty or holds anything else.
+int FieldValue(const QString& text, bool& digitsOnly)
+{
+    digitsOnly = !text.isEmpty() &&
+                 std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digitsOnly)
+        return 0;
+    if (text.size() > kMaxDigits)
+        return 999999999;
+    return text.toInt();
+}
+
+void SetFieldText(QLineEdit* field, const QString& text)
+{
+    // Only real changes, so the caret stays where the user is typing.
+    if (field->text() != text)
+        field->setText(text);
+}
+
 }  // namespace
 
 TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
-    : QMainWindow(parent), appPath_(std::move(appPath))
+    : QMainWindow(parent), ui_(std::make_unique<Ui::TMainForm>()), appPath_(std::move(appPath))
 {
     InitResources();
+    MainForm = this;
+    ui_->setupUi(this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(platform::ApplicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));
-    setCentralWidget(new QWidget(this));
-    setFixedSize(kClientWidth, kClientHeight);
-    MainForm = this;
+    // A single-border window with system menu and minimise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    FormCreate();
 }
 
 TMainForm::~TMainForm()
 {
     if (MainForm == this)
         MainForm = nullptr;
+}
+
+int TMainForm::MenuHeight() const
+{
+    return menuBar()->sizeHint().height();
+}
+
+void TMainForm::SetClientHeight(int height)
+{
+    clientHeight_ = height;
+    setFixedSize(542, MenuHeight() + height);
+}
+
+void TMainForm::FormCreate()
+{
+    ui_->ColorBarS2->SetBarWidth(100);
+    ui_->ColorBarB2->SetBarWidth(100);
+    for (auto* spin : {ui_->UpDownRed, ui_->UpDownGreen, ui_->UpDownBlue})
+        spin->SetRange(0, 255);
+    ui_->RingUpDownH->SetRange(-1, 360);  // wraps in its handler
+    ui_->UpDownH->SetRange(0, 360);
+    for (auto* spin : {ui_->UpDownS, ui_->UpDownB, ui_->UpDownS2, ui_->UpDownB2})
+        spin->SetRange(0, 100);
+    ui_->ComboBox2->addItems({QStringLiteral("單色"), QStringLiteral("對分"), QStringLiteral("三等分"),
+                              QStringLiteral("四等分"), QStringLiteral("相鄰")});
+    ui_->Panel9->SetColor(MakeColor(0, 0, 0));
+    ui_->Panel10->SetColor(MakeColor(255, 255, 255));
+    for (auto* panel : {ui_->Panel9, ui_->Panel10})
+        panel->setCursor(Qt::PointingHandCursor);
+    ui_->Panel2->setCursor(Qt::PointingHandCursor);
+    ui_->SpeedButton11->setIcon(ButtonGlyph(QStringLiteral("store")));
+    ui_->SpeedButton12->setIcon(ButtonGlyph(QStringLiteral("store")));
+    ui_->SpeedButton5->setIcon(ButtonGlyph(QStringLiteral("webpalette")));
+    ui_->SpeedButton2->setIcon(ButtonGlyph(QStringLiteral("screenpick")));
+    ui_->SpeedButton1->setIcon(ButtonGlyph(QStringLiteral("html")));
+    ui_->SpeedButton3->setIcon(ButtonGlyph(QStringLiteral("css")));
+    ui_->SpeedButton4->setIcon(ButtonGlyph(QStringLiteral("paste")));
+    const std::pair<QToolButton*, int> swatchButtons[] = {
+        {ui_->SpeedButton13, 0}, {ui_->SpeedButton14, 14}, {ui_->SpeedButton9, 7}, {ui_->SpeedButton10, 8},
+        {ui_->SpeedButton6, 9},  {ui_->SpeedButton7, 4},   {ui_->SpeedButton8, 18}};
+    for (const auto& [button, index] : swatchButtons)
+        button->setIcon(ImageListIcon(index));
+
+    BuildPopupMenus();
+    ConnectEditors();
+
+    MainColor.OnChange = [this] { RefreshColor(); };
+    LoadSettings();
+
+    const QCursor eyedropper = EyedropperCursor();
+    for (QWidget* target : {static_cast<QWidget*>(ui_->Image2), static_cast<QWidget*>(ui_->Shape1),
+                            static_cast<QWidget*>(ui_->ImageGradually)})
+        target->setCursor(eyedropper);
+    for (GradientBar kind : {GradientBar::Red, GradientBar::Green, GradientBar::Blue, GradientBar::Hue,
+                             GradientBar::Saturation, GradientBar::Brightness, GradientBar::Saturation2,
+                             GradientBar::Brightness2})
+        BarOf(kind)->SetBarCursor(eyedropper);
+
+    ui_->Panel1->move(-500, ui_->Panel1->y());
+    SetClientHeight(kNormalClientHeight);
+    PaintGradientStrip();
+}
+
+void TMainForm::BuildPopupMenus()
+{
+    // The text fields' menu; its commands arrive with the colour codes.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const std::pair<const char*, const char*> fieldItems[] = {
+        {"N12", "複製色碼"}, {"N24", "複製色碼 (沒有 # 符號)"}, {"N13", "貼上色碼"}};
+    for (const auto& [name, caption] : fieldItems) {
+        QAction* action = PopupMenu1->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        action->setEnabled(false);
+    }
+
+    // The style menu of the swatch style button, kept in step with "色票樣式".
+    PopupMenu4 = new QMenu(this);
+    PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
+    auto* menuGroup = new QActionGroup(this);
+    auto* popupGroup = new QActionGroup(this);
+    const std::pair<int, const char*> styles[] = {
+        {1, "顯示 RGB 資訊"}, {2, "顯示 HSB 資訊"}, {3, "顯示 HTML 資訊"}, {0, "不顯示資訊"}, {4, "色塊風格"}};
+    for (const auto& [style, caption] : styles) {
+        QAction* menuItem = findChild<QAction*>(QStringLiteral("MenuStyle%1").arg(style));
+        menuGroup->addAction(menuItem);
+        QAction* popupItem = PopupMenu4->addAction(QString::fromUtf8(caption));
+        popupItem->setObjectName(QStringLiteral("PopCStyle%1").arg(style));
+        popupItem->setCheckable(true);
+        popupGroup->addAction(popupItem);
+        const int chosen = style;
+        connect(menuItem, &QAction::triggered, this, [this, chosen] { ApplyListStyleChecks(chosen); });
+        connect(popupItem, &QAction::triggered, this, [this, chosen] { ApplyListStyleChecks(chosen); });
+    }
+    connect(ui_->SpeedButton14, &QToolButton::clicked, this, [this] {
+        PopupMenu4->popup(mapToGlobal(QPoint(ui_->SpeedButton14->x(), MenuHeight() + ui_->SpeedButton14->y() + 20)));
+    });
+}
+
+void TMainForm::ApplyListStyleChecks(int style)
+{
+    findChild<QAction*>(QStringLiteral("MenuStyle%1").arg(style))->setChecked(true);
+    findChild<QAction*>(QStringLiteral("PopCStyle%1").arg(style))->setChecked(true);
+}
+
+void TMainForm::ConnectEditors()
+{
+    QLineEdit* ringHue = ui_->Edit1;
+    numberFields_ = {
+        {ui_->EditRed, 255, false, &TMainColor::SetRed},
+        {ui_->EditGreen, 255, false, &TMainColor::SetGreen},
+        {ui_->EditBlue, 255, false, &TMainColor::SetBlue},
+        {ui_->EditH, 360, false, &TMainColor::SetHue},
+        {ui_->EditS, 100, false, &TMainColor::SetSaturation},
+        {ui_->EditB, 100, false, &TMainColor::SetBrightness},
+        {ui_->EditS2, 100, false, &TMainColor::SetSaturation},
+        {ui_->EditB2, 100, false, &TMainColor::SetBrightness},
+        {ringHue, 359, true, &TMainColor::SetHue},
+    };
+    for (std::size_t i = 0; i < numberFields_.size(); ++i) {
+        QLineEdit* edit = numberFields_[i].edit;
+        connect(edit, &QLineEdit::textChanged, this, [this, i] { NumberFieldChanged(numberFields_[i]); });
+        // The ring's hue field takes any key; its change rule turns non-digits into "0".
+        if (edit != ringHue)
+            edit->installEventFilter(this);
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QLineEdit::customContextMenuRequested, this,
+                [this, edit](const QPoint& at) { ShowFieldMenu(edit, at); });
+    }
+    ui_->EditHTML->installEventFilter(this);
+    ui_->EditHTML->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_->EditHTML, &QLineEdit::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowFieldMenu(ui_->EditHTML, at); });
+    connect(ui_->EditHTML, &QLineEdit::textChanged, this, &TMainForm::EditHTMLChanged);
+
+    const std::pair<SpinButton*, void (TMainColor::*)(int)> spins[] = {
+        {ui_->UpDownRed, &TMainColor::SetRed},         {ui_->UpDownGreen, &TMainColor::SetGreen},
+        {ui_->UpDownBlue, &TMainColor::SetBlue},       {ui_->UpDownS, &TMainColor::SetSaturation},
+        {ui_->UpDownB, &TMainColor::SetBrightness},    {ui_->UpDownS2, &TMainColor::SetSaturation},
+        {ui_->UpDownB2, &TMainColor::SetBrightness},
+        {ui_->UpDownH, &TMainColor::SetHue}};
+    for (const auto& [spin, setter] : spins) {
+        const auto apply = setter;
+        connect(spin, &SpinButton::Clicked, this, [this, apply](int position) { (MainColor.*apply)(position); });
+    }
+    connect(ui_->RingUpDownH, &SpinButton::Clicked, this, [this](int position) {
+        MainColor.SetHue(position < 0 ? 359 : position >= 360 ? 0 : position);
+    });
+
+    ConnectTrackBar(ui_->ColorBarRed, GradientBar::Red);
+    ConnectTrackBar(ui_->ColorBarGreen, GradientBar::Green);
+    ConnectTrackBar(ui_->ColorBarBlue, GradientBar::Blue);
+    ConnectTrackBar(ui_->ColorBarH, GradientBar::Hue);
+    ConnectTrackBar(ui_->ColorBarS, GradientBar::Saturation);
+    ConnectTrackBar(ui_->ColorBarB, GradientBar::Brightness);
+    ConnectTrackBar(ui_->ColorBarS2, GradientBar::Saturation2);
+    ConnectTrackBar(ui_->ColorBarB2, GradientBar::Brightness2);
+
+    connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::RefreshColor);
+    connect(ui_->CheckBox1, &QCheckBox::toggled, this, [this] { RepaintBar(GradientBar::Hue); });
+
+    connect(ui_->N46, &QAction::triggered, this, &TMainForm::OptionWebSafeClicked);
+    connect(ui_->N48, &QAction::triggered, this, &TMainForm::OptionToolTipsClicked);
+    connect(ui_->N61, &QAction::triggered, this, [this] {
+        // The action has already flipped its check mark; follow it.
+        platform::SetTopmost(this, ui_->N61->isChecked());
+    });
+}
+
+void TMainForm::ConnectTrackBar(TColorTrackBar* bar, GradientBar kind)
+{
+    connect(bar, &TColorTrackBar::PositionReported, this,
+            [this, bar, kind](int position) { TrackBarReported(bar, kind, position); });
+    // A marker drag records one history entry, at the release.
+    connect(bar, &TColorTrackBar::DragStarted, this, [this] { SkipHistory = true; });
+    connect(bar, &TColorTrackBar::DragFinished, this, [this, bar] {
+        // A drag that ended at an end of the bar left its mark set without a report
+        // to clear it; a later refresh would then be read back as a drag.
+        bar->UserMoved = false;
+        SkipHistory = false;
+        History.AddColor(MainColor.GetColor());
+    });
+}
+
+TColorTrackBar* TMainForm::BarOf(GradientBar kind) const
+{
+    switch (kind) {
+    case GradientBar::Red: return ui_->ColorBarRed;
+    case GradientBar::Green: return ui_->ColorBarGreen;
+    case GradientBar::Blue: return ui_->ColorBarBlue;
+    case GradientBar::Hue: return ui_->ColorBarH;
+    case GradientBar::Saturation: return ui_->ColorBarS;
+    case GradientBar::Brightness: return ui_->ColorBarB;
+    case GradientBar::Saturation2: return ui_->ColorBarS2;
+    case GradientBar::Brightness2: break;
+    }
+    return ui_->ColorBarB2;
+}
+
+void TMainForm::RefreshColor()
+{
+    EditsLive = false;
+    const int red = MainColor.Red(), green = MainColor.Green(), blue = MainColor.Blue();
+    const int hue = MainColor.Hue(), saturation = MainColor.Saturation(), brightness = MainColor.Brightness();
+
+    ui_->Panel8->SetColor(MainColor.GetColor());
+    SetFieldText(ui_->EditHTML, QStringLiteral("#") + QString::fromStdString(MainColor.GetHex()));
+    ui_->LabelRGB->setText(QStringLiteral("RGB : %1 , %2 , %3").arg(red).arg(green).arg(blue));
+    ui_->LabelHSB->setText(QStringLiteral("HSB : %1 , %2 , %3").arg(hue).arg(saturation).arg(brightness));
+
+    switch (ui_->PageControl1->currentIndex()) {
+    case 0:
+        SetFieldText(ui_->EditRed, QString::number(red));
+        SetFieldText(ui_->EditGreen, QString::number(green));
+        SetFieldText(ui_->EditBlue, QString::number(blue));
+        ui_->ColorBarRed->SetPosition(red);
+        ui_->ColorBarGreen->SetPosition(green);
+        ui_->ColorBarBlue->SetPosition(blue);
+        ui_->UpDownRed->SetPosition(red);
+        ui_->UpDownGreen->SetPosition(green);
+        ui_->UpDownBlue->SetPosition(blue);
+        for (GradientBar kind : {GradientBar::Red, GradientBar::Green, GradientBar::Blue})
+            RepaintBar(kind);
+        break;
+    case 1:
+        SetFieldText(ui_->EditH, QString::number(hue));
+        SetFieldText(ui_->EditS, QString::number(saturation));
+        SetFieldText(ui_->EditB, QString::number(brightness));
+        if (!FromBar) {
+            ui_->ColorBarH->SetPosition(hue * 255 / 360);
+            ui_->ColorBarS->SetPosition(saturation * 255 / 100);
+            ui_->ColorBarB->SetPosition(brightness * 255 / 100);
+        }
+        ui_->UpDownH->SetPosition(hue);
+        ui_->UpDownS->SetPosition(saturation);
+        ui_->UpDownB->SetPosition(brightness);
+        for (GradientBar kind : {GradientBar::Hue, GradientBar::Saturation, GradientBar::Brightness})
+            RepaintBar(kind);
+        break;
+    default:
+        SetFieldText(ui_->Edit1, QString::number(hue));
+        SetFieldText(ui_->EditS2, QString::number(saturation));
+        SetFieldText(ui_->EditB2, QString::number(brightness));
+        if (!FromBar) {
+            ui_->ColorBarS2->SetPosition(saturation);
+            ui_->ColorBarB2->SetPosition(brightness);
+        }
+        ui_->RingUpDownH->SetPosition(hue);
+        ui_->UpDownS2->SetPosition(saturation);
+        ui_->UpDownB2->SetPosition(brightness);
+        RepaintBar(GradientBar::Saturation2);
+        RepaintBar(GradientBar::Brightness2);
+        break;
+    }
+
+    if (ui_->N46->isChecked())
+        UpdateWebSafeIndicator();
+    if (!SkipHistory)
+        History.AddColor(MainColor.GetColor());
+    EditsLive = true;
+}
+
+void TMainForm::UpdateWebSafeIndicator()
+{
+    const ColorInt current = ui_->Panel8->Color();
+    const ColorInt webSafe = WebSafeColor(current);
+    if (webSafe == current) {
+        ui_->Panel2->hide();
+        return;
+    }
+    ui_->Panel2->SetColor(webSafe);
+    ui_->Panel2->show();
+}
+
+void TMainForm::RepaintBar(GradientBar kind)
+{
+    TColorTrackBar* bar = BarOf(kind);
+    const bool independent = ui_->CheckBox1->isChecked();
+    bar->SetGradient(TColorTrackBar::PaintGradient(GradientBarWidth(kind), [&](int x) {
+        return GradientColumnColor(kind, x, MainColor, independent);
+    }));
+}
+
+void TMainForm::NumberFieldChanged(const NumberField& field)
+{
+    if (!EditsLive)
+        return;
+    bool digitsOnly = false;
+    int value = FieldValue(field.edit->text(), digitsOnly);
+    if (field.wraps) {
+        if (value > field.limit)
+            value = 0;
+    } else if (value > field.limit) {
+        value = field.limit;
+    }
+    // Rewriting the text raises this handler again, which then finds nothing to change.
+    SetFieldText(field.edit, QString::number(value));
+    (MainColor.*field.setter)(value);
+}
+
+void TMainForm::EditHTMLChanged()
+{
+    if (!EditsLive)
+        return;
+    const QString text = ui_->EditHTML->text();
+    const std::string code = NormalizeHtmlCode(text.toStdString());
+    if (!text.startsWith(u'#'))
+        ui_->EditHTML->setText(QStringLiteral("#") + text);
+    MainColor.SetHex(std::string_view(code).substr(1, 6));
+}
+
+void TMainForm::TrackBarReported(TColorTrackBar* bar, GradientBar kind, int position)
+{
+    switch (kind) {
+    case GradientBar::Red: MainColor.SetRed(position); return;
+    case GradientBar::Green: MainColor.SetGreen(position); return;
+    case GradientBar::Blue: MainColor.SetBlue(position); return;
+    default: break;
+    }
+    if (!EditsLive && !bar->UserMoved)
+        return;
+    FromBar = true;
+    switch (kind) {
+    case GradientBar::Hue: MainColor.SetHue(position * 360 / 255); break;
+    case GradientBar::Saturation: MainColor.SetSaturation(position * 100 / 255); break;
+    case GradientBar::Brightness: MainColor.SetBrightness(position * 100 / 255); break;
+    case GradientBar::Saturation2: MainColor.SetSaturation(position); break;
+    default: MainColor.SetBrightness(position); break;
+    }
+    FromBar = false;
+    bar->UserMoved = false;
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const QString typed = key->text();
+    // Ctrl shortcuts (copy, paste, cut) and keys without text (arrows, Delete) pass.
+    if (!edit || typed.isEmpty() || (key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Backspace)
+        return QMainWindow::eventFilter(watched, event);
+    const QChar c = typed.front().toUpper();
+    if (edit == ui_->EditHTML) {
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+        if (hex && typed.front() != c) {
+            edit->insert(c);  // typed in lower case: goes in upper case
+            return true;
+        }
+        return !hex;
+    }
+    return !(c >= u'0' && c <= u'9');
+}
+
+void TMainForm::ShowFieldMenu(QLineEdit* field, const QPoint& position)
+{
+    fieldMenuTarget_ = field;
+    findChild<QAction*>(QStringLiteral("N24"))->setVisible(field == ui_->EditHTML);
+    PopupMenu1->popup(field->mapToGlobal(position));
+}
+
+void TMainForm::PaintGradientStrip()
+{
+    const Rgb top = SplitColor(ui_->Panel9->Color());
+    const Rgb bottom = SplitColor(ui_->Panel10->Color());
+    constexpr int kHeight = 48;
+    QImage strip(12, kHeight, QImage::Format_RGB32);
+    const auto blend = [](int from, int to, int y) {
+        return static_cast<int>(from + static_cast<long double>(to - from) / kHeight * y);
+    };
+    for (int y = 0; y < kHeight; ++y) {
+        const QRgb colour = qRgb(blend(top.red, bottom.red, y), blend(top.green, bottom.green, y),
+                                 blend(top.blue, bottom.blue, y));
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        std::fill(line, line + strip.width(), colour);
+    }
+    ui_->ImageGradually->SetImage(strip);
+}
+
+void TMainForm::LoadSettings()
+{
+    const IniFile ini(ConfigPath());
+    const MainSettings s = ReadMainSettings(ini);
+    ShowTodayTip = s.TodayTip;
+
+    ui_->ComboBox2->setCurrentIndex(s.RingStyle >= 0 && s.RingStyle <= 4 ? s.RingStyle : 0);
+    ui_->CheckBox2->setChecked(s.RingIndependent);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int outerHeight = MenuHeight() + kNormalClientHeight;
+    move(s.MianFormX.value_or(screen.width() / 2 - width() / 2),
+         s.MianFormY.value_or(screen.height() / 2 - outerHeight / 2));
+
+    History.SetCapacity(s.HistoryCount);
+    if (s.AlwaysOnTop)
+        ui_->N61->trigger();
+
+    ApplyListStyleChecks(s.ColorListStyle);
+    ui_->N46->setChecked(s.CheckWebSafe);
+    ui_->N48->setChecked(s.ShowToolTip);
+    platform::SetToolTipsEnabled(s.ShowToolTip);
+
+    ColorsPath = ResolveColorsPath(s.LastColorsPath, appPath_);
+    ColorsName = s.LastColorsName;
+    ui_->CheckBox1->setChecked(s.HBarIndependent);
+    {
+        // Choosing the page here is not a page change by the user; the colour below
+        // fills it.
+        const QSignalBlocker quiet(ui_->PageControl1);
+        ui_->PageControl1->setCurrentIndex(s.LastPalette >= 0 && s.LastPalette <= 2 ? s.LastPalette : 0);
+    }
+    MainColor.SetColor(s.LastColor);
+    const int webPalette = s.LastWebPalette.value_or(1);
+    findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(webPalette))->setChecked(true);
+
+    std::error_code error;
+    std::filesystem::create_directories(ColorsPath, error);
+}
+
+void TMainForm::SaveSettings()
+{
+    IniFile ini(ConfigPath());
+    MainSettings s;
+    s.ColorListStyle = 0;
+    for (int n = 0; n <= 4; ++n) {
+        if (findChild<QAction*>(QStringLiteral("MenuStyle%1").arg(n))->isChecked())
+            s.ColorListStyle = n;
+    }
+    s.CheckWebSafe = ui_->N46->isChecked();
+    s.ShowToolTip = ui_->N48->isChecked();
+    // A folder that code page 950 cannot spell is left out; the default folder is
+    // used at the next start then.
+    s.LastColorsPath = FolderPathToSettingBytes(ColorsPath).value_or(std::string());
+    s.LastColorsName = ColorsName;
+    s.LastColor = MainColor.GetColor();
+    s.TodayTip = ShowTodayTip;
+    s.HBarIndependent = ui_->CheckBox1->isChecked();
+    s.LastPalette = ui_->PageControl1->currentIndex();
+    s.AlwaysOnTop = ui_->N61->isChecked();
+    s.RingStyle = ui_->ComboBox2->currentIndex();
+    s.RingIndependent = ui_->CheckBox2->isChecked();
+    s.MianFormX = x();
+    s.MianFormY = y();
+    s.HistoryCount = History.Capacity();
+    s.LastWebPalette.reset();
+    for (int n = 1; n <= 2; ++n) {
+        if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {
+            s.LastWebPalette = n;
+            break;
+        }
+    }
+    WriteMainSettings(ini, s);
+    // A settings file that cannot be written loses the settings without a message;
+    // the next start uses the defaults or the old values.
+    ini.Save();
+}
+
+void TMainForm::OptionWebSafeClicked()
+{
+    // The action has flipped its mark already: unchecked now means it was checked.
+    if (ui_->N46->isChecked())
+        return;
+    const int answer = platform::AppMessageBox(
+        QStringLiteral("若將檢測網頁安全色勾選，當您調整顏色時\n如果不是網頁安全色，將會在目前顏色方塊上出現一個最接近的網頁安全色方塊\n"
+                       "您可以按一下快速將目前顏色轉換成網頁安全色，確定取消嗎？"),
+        QString(), platform::MB_YESNO | platform::MB_ICONINFORMATION);
+    ui_->N46->setChecked(answer != platform::IDYES);
+}
+
+void TMainForm::OptionToolTipsClicked()
+{
+    if (ui_->N48->isChecked()) {
+        platform::SetToolTipsEnabled(true);
+        return;
+    }
+    const int answer = platform::AppMessageBox(
+        QStringLiteral("若顯示工具提示勾選時，當您將滑鼠放在按鈕或物件上稍等一下\n"
+                       "將顯示該工具的提示說明，當您對軟體操作尚不熟悉時，建議將它打勾，確定取消嗎？"),
+        QString(), platform::MB_YESNO | platform::MB_ICONINFORMATION);
+    const bool keep = answer != platform::IDYES;
+    ui_->N48->setChecked(keep);
+    platform::SetToolTipsEnabled(keep);
+}
+
+void TMainForm::ToggleAlwaysOnTop()
+{
+    ui_->N61->trigger();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMainForm::FormShow()
+{
+    // Until the first exit writes config.ini, every show opens the home page, when
+    // one is configured at build time.
+    const QString homePage = QStringLiteral(PIGMORA_HOME_PAGE_URL);
+    std::error_code error;
+    if (!homePage.isEmpty() && !std::filesystem::exists(ConfigPath(), error))
+        platform::OpenUrl(QUrl(homePage));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    SaveSettings();
+    QMainWindow::closeEvent(event);
+    qApp->quit();
 }
 
 }  // namespace pigmora

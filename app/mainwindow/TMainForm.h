@@ -4,22 +4,107 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/capture/TColorHistory.h"
+#include "core/colour/TMainColor.h"
+#include "core/mainwindow/TrackBarGradients.h"
+
+class QLineEdit;
+class QMenu;
+class QAction;
+
+namespace Ui {
+class TMainForm;
+}
 
 namespace pigmora {
+
+class TColorTrackBar;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
     // appPath is the folder that holds config.ini and colors/ (the program's own
-    // folder in real use, a temporary folder in tests).
+    // folder in real use, a temporary folder in tests). Construction runs the
+    // window's creation: it binds the colour to the editors and loads the settings.
     explicit TMainForm(std::filesystem::path appPath, QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // Client heights below the menu: the bottom bar of the selection mode lies
+    // below the visible part at the normal height.
+    static constexpr int kNormalClientHeight = 270;
+    static constexpr int kSelectModeClientHeight = 320;
+
     const std::filesystem::path& AppPath() const { return appPath_; }
+    std::filesystem::path ConfigPath() const { return appPath_ / "config.ini"; }
+
+    // Writes the current colour into every editor of the page shown.
+    void RefreshColor();
+    void LoadSettings();
+    void SaveSettings();
+    void SetClientHeight(int height);
+
+    Ui::TMainForm& Form() { return *ui_; }
+    QMenu* FieldMenu() const { return PopupMenu1; }
+    QLineEdit* FieldMenuTarget() const { return fieldMenuTarget_; }
+    // Runs the "最上層顯示" command: toggles its check mark and the topmost state.
+    void ToggleAlwaysOnTop();
+
+    // State shared with other windows.
+    TMainColor MainColor;
+    TColorHistory History;
+    std::filesystem::path ColorsPath;
+    std::string ColorsName;  // code page 950 bytes, as config.ini holds it
+    QString InputResult;
+    bool ShowTodayTip = true;
+    bool TipShown = false;
+    bool SkipHistory = false;
+    bool EditsLive = true;
+    // Set while a hue, saturation or brightness bar applies its value, so that the
+    // refresh leaves the dragged marker where the user put it.
+    bool FromBar = false;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct NumberField {
+        QLineEdit* edit;
+        int limit;      // largest value; larger input becomes this (or 0 when wrapping)
+        bool wraps;     // the ring's hue field: 360 and more become 0
+        void (TMainColor::*setter)(int);
+    };
+
+    void FormCreate();
+    void ConnectEditors();
+    void ConnectTrackBar(TColorTrackBar* bar, GradientBar kind);
+    void NumberFieldChanged(const NumberField& field);
+    void EditHTMLChanged();
+    void TrackBarReported(TColorTrackBar* bar, GradientBar kind, int position);
+    void RepaintBar(GradientBar kind);
+    TColorTrackBar* BarOf(GradientBar kind) const;
+    void UpdateWebSafeIndicator();
+    void PaintGradientStrip();
+    void BuildPopupMenus();
+    void ShowFieldMenu(QLineEdit* field, const QPoint& position);
+    void ApplyListStyleChecks(int style);
+    void OptionWebSafeClicked();
+    void OptionToolTipsClicked();
+    void FormShow();
+    int MenuHeight() const;
+
+    std::unique_ptr<Ui::TMainForm> ui_;
     std::filesystem::path appPath_;
+    std::vector<NumberField> numberFields_;
+    QMenu* PopupMenu1 = nullptr;  // the text fields' menu
+    QMenu* PopupMenu4 = nullptr;  // swatch style menu of the style button
+    QLineEdit* fieldMenuTarget_ = nullptr;
+    int clientHeight_ = kNormalClientHeight;
 };
 
 // The one main window, set while it exists.

@@ -1,0 +1,68 @@
+#include "app/platform/ColorPanel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace pigmora {
+
+QColor ToQColor(ColorInt color)
+{
+    const Rgb c = SplitColor(color);
+    return QColor(c.red & 0xFF, c.green & 0xFF, c.blue & 0xFF);
+}
+
+ColorInt FromQColor(const QColor& color)
+{
+    return MakeColor(color.red(), color.green(), color.blue());
+}
+
+ColorPanel::ColorPanel(QWidget* parent) : QFrame(parent)
+{
+    // Right clicks open the menu on release, after RightReleased has run.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void ColorPanel::SetColor(ColorInt color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    update();
+}
+
+void ColorPanel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), ToQColor(color_));
+    }
+    QFrame::paintEvent(event);
+}
+
+void ColorPanel::mousePressEvent(QMouseEvent* event)
+{
+    emit Pressed(event->button(), event->position().toPoint());
+    QFrame::mousePressEvent(event);
+}
+
+void ColorPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool inside = rect().contains(event->position().toPoint());
+    if (inside && event->button() == Qt::LeftButton)
+        emit Clicked();
+    if (inside && event->button() == Qt::RightButton) {
+        emit RightReleased(event->globalPosition().toPoint());
+        if (contextMenuPolicy() != Qt::NoContextMenu)
+            emit customContextMenuRequested(event->position().toPoint());
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void ColorPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+}  // namespace pigmora

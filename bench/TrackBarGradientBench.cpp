@@ -1,0 +1,28 @@
+// Microseconds to paint the three HSB-page bars (hue, saturation, brightness) for one
+// colour change, as the main window does on every change.
+#include <benchmark/benchmark.h>
+
+#include "app/mainwindow/TColorTrackBar.h"
+#include "core/mainwindow/TrackBarGradients.h"
+
+namespace {
+
+using namespace pigmora;
+
+void BM_PaintHsbBars(benchmark::State& state)
+{
+    TMainColor colour;
+    colour.SetHSB(200, 70, 80);
+    const GradientBar bars[] = {GradientBar::Hue, GradientBar::Saturation, GradientBar::Brightness};
+    for (auto _ : state) {
+        for (GradientBar bar : bars) {
+            QImage image = TColorTrackBar::PaintGradient(GradientBarWidth(bar), [&](int x) {
+                return GradientColumnColor(bar, x, colour, false);
+            });
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+}
+BENCHMARK(BM_PaintHsbBars)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

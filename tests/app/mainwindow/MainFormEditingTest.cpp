@@ -1,0 +1,195 @@
+// Drives the main window's editors as a user would and checks what the window shows.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+#include <algorithm>
+
+#include "app/mainwindow/TColorTrackBar.h"
+#include "app/platform/ColorPanel.h"
+#include "app/platform/SpinButton.h"
+#include "support/MainFormFixture.h"
+
+using namespace pigmora;
+using pigmora::testing::MainFormFixture;
+
+namespace {
+
+void ShowPage(MainFormFixture& f, int page)
+{
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(page);
+}
+
+// Drags the marker by dx pixels in four steps; each move is given relative to the
+// marker where it stands at that moment, as the pointer would be.
+void DragMarker(TColorTrackBar* bar, int dx)
+{
+    QWidget* marker = bar->ColorPoint();
+    const QPoint grab(5, 3);
+    const int start = bar->GetPosition();
+    QTest::mousePress(marker, Qt::LeftButton, {}, grab);
+    for (int step = 1; step <= 4; ++step) {
+        const int target = start + dx * step / 4;
+        const int markerLeft = std::clamp(bar->GetPosition(), 0, bar->BarWidth());
+        QTest::mouseMove(marker, grab + QPoint(target - markerLeft, 0));
+    }
+    QTest::mouseRelease(marker, Qt::LeftButton, {}, grab);
+}
+
+}  // namespace
+
+class MainFormEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberFieldsRewriteAndLimitTheirText_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("value");
+        QTest::newRow("red over 255") << 0 << "EditRed" << "300" << "255" << "red" << 255;
+        QTest::newRow("leading zeros") << 0 << "EditRed" << "007" << "7" << "red" << 7;
+        QTest::newRow("emptied saturation") << 1 << "EditS" << "" << "0" << "saturation" << 0;
+        QTest::newRow("hue 360 stored as 0") << 1 << "EditH" << "360" << "0" << "hue" << 0;
+        QTest::newRow("hue 400 clamps to 360") << 1 << "EditH" << "400" << "0" << "hue" << 0;
+        QTest::newRow("hue 359") << 1 << "EditH" << "359" << "359" << "hue" << 359;
+        QTest::newRow("ring hue 360 wraps") << 2 << "Edit1" << "360" << "0" << "hue" << 0;
+        QTest::newRow("ring hue 400 wraps") << 2 << "Edit1" << "400" << "0" << "hue" << 0;
+        QTest::newRow("ring hue letters") << 2 << "Edit1" << "x" << "0" << "hue" << 0;
+        QTest::newRow("brightness over 100") << 2 << "EditB2" << "250" << "100" << "brightness" << 100;
+    }
+    void numberFieldsRewriteAndLimitTheirText()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, component);
+        QFETCH(int, value);
+        MainFormFixture f;
+        ShowPage(f, page);
+        f.Form().MainColor.SetRGB(40, 80, 120);
+        f.TypeInto(field.toLatin1(), typed);
+        QCOMPARE(f.Find<QLineEdit>(field.toLatin1())->text(), shown);
+        const TMainColor& c = f.Form().MainColor;
+        const int actual = component == "red" ? c.Red()
+                         : component == "hue" ? c.Hue()
+                         : component == "saturation" ? c.Saturation()
+                                                     : c.Brightness();
+        QCOMPARE(actual, value);
+    }
+
+    void keyFiltersDropOtherCharacters()
+    {
+        MainFormFixture f;
+        f.TypeInto("EditRed", "1a2.3");
+        QCOMPARE(f.Find<QLineEdit>("EditRed")->text(), QString("123"));
+        QCOMPARE(f.Form().MainColor.Red(), 123);
+        // "#" and letters past F are dropped; lower-case hex goes in upper case.
+        f.TypeInto("EditHTML", "#g1");
+        QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#100000"));
+        f.TypeInto("EditHTML", "a");
+        QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#A00000"));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0xA0, 0, 0));
+    }
+
+    void htmlFieldKeepsItsHashAndPads()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        f.TypeInto("EditHTML", "");
+        QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#000000"));
+        QCOMPARE(f.Form().MainColor.GetColor(), 0);
+        f.TypeInto("EditHTML", "1");
+        QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#100000"));
+        QCOMPARE(f.Form().MainColor.Red(), 16);
+    }
+
+    void ringSpinButtonWraps()
+    {
+        MainFormFixture f;
+        ShowPage(f, 2);
+        f.Form().MainColor.SetHSB(0, 100, 100);
+        auto* spin = f.Find<SpinButton>("RingUpDownH");
+        spin->StepDown();
+        QCOMPARE(f.Form().MainColor.Hue(), 359);
+        QCOMPARE(spin->Position(), 359);
+        spin->StepUp();
+        QCOMPARE(f.Form().MainColor.Hue(), 0);
+        QCOMPARE(f.Find<QLineEdit>("Edit1")->text(), QString("0"));
+        // The HSB page's spin button stops at its ends instead.
+        ShowPage(f, 1);
+        f.Find<SpinButton>("UpDownH")->StepDown();
+        QCOMPARE(f.Form().MainColor.Hue(), 0);
+    }
+
+    void hueMarkerDraggedPastTheEndGivesHueZeroAndStaysRight()
+    {
+        MainFormFixture f;
+        ShowPage(f, 1);
+        f.Form().MainColor.SetHSB(200, 100, 100);
+        auto* bar = f.Find<TColorTrackBar>("ColorBarH");
+        DragMarker(bar, 400);
+        QCOMPARE(f.Form().MainColor.Hue(), 0);
+        QCOMPARE(bar->GetPosition(), 255);
+        QVERIFY(!bar->UserMoved);
+        QCOMPARE(f.Find<QLineEdit>("EditH")->text(), QString("0"));
+        // A hue typed afterwards is kept exactly; the bar's rounded position must
+        // not be read back as a drag.
+        f.TypeInto("EditH", "100");
+        QCOMPARE(f.Form().MainColor.Hue(), 100);
+        QCOMPARE(bar->GetPosition(), 100 * 255 / 360);
+    }
+
+    void markerDragRecordsOneHistoryEntry()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(0, 0, 0);
+        const std::size_t before = f.Form().History.Entries().size();
+        DragMarker(f.Find<TColorTrackBar>("ColorBarRed"), 200);
+        QCOMPARE(f.Form().MainColor.Red(), 200);
+        QCOMPARE(f.Form().History.Entries().size(), before + 1);
+        QCOMPARE(f.Form().History.Entries().back(), MakeColor(200, 0, 0));
+        QVERIFY(!f.Form().SkipHistory);
+    }
+
+    void hsbPageShowsHue360()
+    {
+        MainFormFixture f;
+        ShowPage(f, 1);
+        f.Form().MainColor.SetRGB(255, 0, 1);
+        QCOMPARE(f.Find<QLineEdit>("EditH")->text(), QString("360"));
+        QCOMPARE(f.Find<QLabel>("LabelHSB")->text(), QString("HSB : 360 , 100 , 100"));
+        QCOMPARE(f.Find<QLabel>("LabelRGB")->text(), QString("RGB : 255 , 0 , 1"));
+    }
+
+    void webSafeIndicatorShowsNearestColour()
+    {
+        MainFormFixture f;
+        auto* indicator = f.Find<ColorPanel>("Panel2");
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        QVERIFY(indicator->isVisible());
+        QCOMPARE(indicator->Color(), MakeColor(0x00, 0x33, 0x66));
+        f.Form().MainColor.SetRGB(51, 102, 153);
+        QVERIFY(!indicator->isVisible());
+    }
+
+    void hueBarFollowsCheckBox()
+    {
+        MainFormFixture f;
+        ShowPage(f, 1);
+        f.Form().MainColor.SetHSB(0, 100, 0);
+        auto* bar = f.Find<TColorTrackBar>("ColorBarH");
+        QCOMPARE(bar->Gradient().pixelColor(128, 7), QColor(Qt::black));
+        f.Find<QCheckBox>("CheckBox1")->click();
+        QCOMPARE(bar->Gradient().pixelColor(0, 7), QColor(Qt::red));
+        QVERIFY(bar->Gradient().pixelColor(85, 7).green() > 200);  // about hue 120
+    }
+};
+
+QTEST_MAIN(MainFormEditingTest)
+#include "MainFormEditingTest.moc"

@@ -1,0 +1,127 @@
+// Start-up and shut-down of the main window against config.ini files written by hand.
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/platform/Desktop.h"
+#include "core/text/IniFile.h"
+#include "core/text/LineReader.h"
+#include "support/MainFormFixture.h"
+
+using namespace pigmora;
+using pigmora::testing::MainFormFixture;
+
+namespace {
+
+std::vector<std::string> KeysOf(const QByteArray& bytes)
+{
+    std::vector<std::string> keys;
+    for (const std::string& line : SplitLines(bytes.toStdString())) {
+        if (const auto equals = line.find('='); equals != std::string::npos)
+            keys.push_back(line.substr(0, equals));
+    }
+    return keys;
+}
+
+IniFile SavedIni(const MainFormFixture& f)
+{
+    return IniFile::FromBytes(f.ConfigBytes().toStdString());
+}
+
+}  // namespace
+
+class MainFormSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartUsesDefaultsAndWritesSixteenKeys()
+    {
+        std::vector<QUrl> opened;
+        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) { opened.push_back(url); });
+        MainFormFixture f;
+        // Centred on the screen, black on the RGB page, RGB swatch style, options on.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(f.Form().x(), screen.width() / 2 - f.Form().width() / 2);
+        QCOMPARE(f.Form().MainColor.GetColor(), 0);
+        QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 0);
+        QVERIFY(f.Find<QAction>("MenuStyle1")->isChecked());
+        QVERIFY(f.Find<QAction>("PopCStyle1")->isChecked());
+        QVERIFY(f.Find<QAction>("N46")->isChecked());
+        QVERIFY(f.Find<QAction>("N48")->isChecked());
+        QVERIFY(std::filesystem::is_directory(f.Folder() / "colors"));
+        QVERIFY(opened.empty());  // no home page is configured in this build
+
+        f.Close();
+        const std::vector<std::string> keys = KeysOf(f.ConfigBytes());
+        QCOMPARE(keys.size(), std::size_t(16));
+        QCOMPARE(keys.back(), std::string("LastWebPalette"));
+        QVERIFY(f.ConfigBytes().contains("\r\n"));
+        const IniFile ini = SavedIni(f);
+        QCOMPARE(ini.ReadInteger("note", "MianFormX", -1), f.Form().x());
+        QCOMPARE(ini.ReadInteger("config", "HistoryCount", -1), 20);
+        platform::SetOpenUrlHandler(previous);
+    }
+
+    void outOfRangeStyleStartsAsRgbAndIsSavedAsOne()
+    {
+        MainFormFixture f("[config]\r\nColorListStyle=9\r\n[note]\r\nLastWebPalette=0\r\n");
+        QVERIFY(f.Find<QAction>("MenuStyle1")->isChecked());
+        QVERIFY(f.Find<QRadioButton>("RadioButton1")->isChecked());
+        f.Close();
+        QCOMPARE(SavedIni(f).ReadInteger("config", "ColorListStyle", -1), 1);
+        QCOMPARE(SavedIni(f).ReadInteger("note", "LastWebPalette", -1), 1);
+    }
+
+    void lastColourShownOnLastPage()
+    {
+        MainFormFixture f("[note]\r\nLastColor=16711680\r\nLastPalette=1\r\n");
+        QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 1);
+        QCOMPARE(f.Find<QLineEdit>("EditH")->text(), QString("240"));
+        QCOMPARE(f.Find<QLineEdit>("EditS")->text(), QString("100"));
+        QCOMPARE(f.Find<QLineEdit>("EditB")->text(), QString("100"));
+        QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#0000FF"));
+    }
+
+    void alwaysOnTopIsRestoredAndSaved()
+    {
+        MainFormFixture f("[config]\r\nAlwaysOnTop=1\r\n");
+        QVERIFY(f.Find<QAction>("N61")->isChecked());
+        QVERIFY(platform::IsTopmost(&f.Form()));
+        const QPoint before = f.Form().pos();
+        f.Form().ToggleAlwaysOnTop();  // off again, without moving
+        QVERIFY(!platform::IsTopmost(&f.Form()));
+        QCOMPARE(f.Form().pos(), before);
+        f.Form().ToggleAlwaysOnTop();
+        f.Close();
+        QCOMPARE(SavedIni(f).ReadInteger("config", "AlwaysOnTop", -1), 1);
+    }
+
+    void swatchFolderOutsideColorsIsReplaced()
+    {
+        const QByteArray outside = QDir::tempPath().toUtf8();
+        MainFormFixture f("[note]\r\nLastColorsPath=" + outside + "\r\nLastColorsName=abc\r\n");
+        QCOMPARE(f.Form().ColorsPath, f.Folder() / "colors");
+        f.Close();
+        const std::string saved = SavedIni(f).ReadString("note", "LastColorsPath", "");
+        QCOMPARE(saved, (f.Folder() / "colors").string() + "/");
+        QCOMPARE(SavedIni(f).ReadString("note", "LastColorsName", ""), std::string("abc"));
+    }
+
+    void unknownLinesAndKeysSurviveASave()
+    {
+        MainFormFixture f("; kept\r\n[config]\r\nShowToolTip=0\r\nOther=x\r\n\r\n[extra]\r\nk=v\r\n");
+        QVERIFY(!f.Find<QAction>("N48")->isChecked());
+        QVERIFY(!platform::ToolTipsEnabled());
+        f.Close();
+        const QByteArray saved = f.ConfigBytes();
+        QVERIFY(saved.startsWith("; kept\r\n[config]\r\nShowToolTip=0\r\nOther=x\r\n"));
+        QVERIFY(saved.contains("[extra]\r\nk=v\r\n"));
+        platform::SetToolTipsEnabled(true);
+    }
+};
+
+QTEST_MAIN(MainFormSettingsTest)
+#include "MainFormSettingsTest.moc"
