@@ -19,7 +19,7 @@ constexpr int kBarHeight = 15;
 constexpr int kMarkerTop = 16;
 constexpr int kMarkerWidth = 11;
 constexpr int kMarkerHeight = 6;
-constexpr int kFrameHeight = 21;
+constexpr int kFrameHeight = 22;  // the marker's bottom outline included
 
 // The strip: paints whatever gradient the owner holds.
 class ColorBarWidget : public QWidget {
@@ -120,7 +120,8 @@ void TColorTrackBar::Layout()
 
 QSize TColorTrackBar::sizeHint() const
 {
-    return {barWidth_ + 6, kFrameHeight};
+    // Wide enough for the marker to show whole at the right end of the bar.
+    return {barWidth_ + kMarkerWidth, kFrameHeight};
 }
 
 void TColorTrackBar::MoveMarker(int v)

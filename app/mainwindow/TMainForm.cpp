@@ -15,6 +15,8 @@
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
+#include "app/swatch/TColorList.h"
+#include "app/swatch/TMyInputBox.h"
 #include "core/colour/ColourCodes.h"
 #include "core/mainwindow/MainSettings.h"
 #include "core/text/Cp950.h"
@@ -73,6 +75,7 @@ TMainForm::~TMainForm()
 {
     if (MainForm == this)
         MainForm = nullptr;
+    TColorList::IsSetOpen = nullptr;
 }
 
 int TMainForm::MenuHeight() const
@@ -116,8 +119,10 @@ void TMainForm::FormCreate()
     for (const auto& [button, index] : swatchButtons)
         button->setIcon(ImageListIcon(index));
 
+    inputBox_ = new TMyInputBox(appPath_, this);
     BuildPopupMenus();
     ConnectEditors();
+    ConnectSwatches();
 
     MainColor.OnChange = [this] { RefreshColor(); };
     LoadSettings();
@@ -130,6 +135,13 @@ void TMainForm::FormCreate()
                              GradientBar::Saturation, GradientBar::Brightness, GradientBar::Saturation2,
                              GradientBar::Brightness2})
         BarOf(kind)->SetBarCursor(eyedropper);
+
+    ReloadSwatchFolder(false);
+    if (ui_->ComboBox1->count() > 0) {
+        ui_->ComboBox1->setCurrentIndex(0);
+        SelectSetEntry(ColorsName);
+        ComboBox1Change();
+    }
 
     ui_->Panel1->move(-500, ui_->Panel1->y());
     SetClientHeight(kNormalClientHeight);
@@ -164,8 +176,8 @@ void TMainForm::BuildPopupMenus()
         popupItem->setCheckable(true);
         popupGroup->addAction(popupItem);
         const int chosen = style;
-        connect(menuItem, &QAction::triggered, this, [this, chosen] { ApplyListStyleChecks(chosen); });
-        connect(popupItem, &QAction::triggered, this, [this, chosen] { ApplyListStyleChecks(chosen); });
+        connect(menuItem, &QAction::triggered, this, [this, chosen] { ColorStyleClick(chosen); });
+        connect(popupItem, &QAction::triggered, this, [this, chosen] { ColorStyleClick(chosen); });
     }
     connect(ui_->SpeedButton14, &QToolButton::clicked, this, [this] {
         PopupMenu4->popup(mapToGlobal(QPoint(ui_->SpeedButton14->x(), MenuHeight() + ui_->SpeedButton14->y() + 20)));
@@ -471,6 +483,7 @@ void TMainForm::LoadSettings()
     if (s.AlwaysOnTop)
         ui_->N61->trigger();
 
+    ui_->ColorList1->SetStyle(s.ColorListStyle);
     ApplyListStyleChecks(s.ColorListStyle);
     ui_->N46->setChecked(s.CheckWebSafe);
     ui_->N48->setChecked(s.ShowToolTip);

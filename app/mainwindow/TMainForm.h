@@ -22,6 +22,8 @@ class TMainForm;
 namespace pigmora {
 
 class TColorTrackBar;
+class TColorList;
+class TMyInputBox;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,27 @@ public:
     QLineEdit* FieldMenuTarget() const { return fieldMenuTarget_; }
     // Runs the "最上層顯示" command: toggles its check mark and the topmost state.
     void ToggleAlwaysOnTop();
+
+    // --- the swatch library: the sets of ColorsPath and the open set ---
+    TColorList* ColorList1() const;
+    bool IsSetOpen() const;
+    void EnsureSwatchFolder();
+    void ListSets();
+    void ReloadSwatchFolder(bool openFirst);
+    void ComboBox1Change();    // opens the chosen set
+    bool NewSet();             // false when the user cancelled
+    void RenameOpenSet();      // "重新命名色票"
+    void DeleteOpenSet();      // "刪除色票"
+    void N29Click();           // add the current colour
+    void N30Click();           // add a separator
+    void N31Click();           // add a caption, asking for it
+    void ColorStyleClick(int style);
+    // Stores many items (swatch item texts) in the open set with one write of its
+    // file, creating a set first when none is open. False when the user cancelled.
+    bool StoreInOpenSet(const std::vector<std::string>& items);
+    // Adds every item of another swatch list to the open set, each by its kind.
+    void AppendToMainSwatches(const TColorList& list);
+    std::filesystem::path OpenSetPath() const;
 
     // State shared with other windows.
     TMainColor MainColor;
@@ -97,12 +120,20 @@ private:
     void OptionToolTipsClicked();
     void FormShow();
     int MenuHeight() const;
+    void ConnectSwatches();
+    void AppendItems(const std::vector<std::string>& items);
+    void SelectSetEntry(const std::string& name);
+    int InsertSetEntry(const std::string& name);
+    std::string SetEntryName(int index) const;
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::filesystem::path appPath_;
     std::vector<NumberField> numberFields_;
     QMenu* PopupMenu1 = nullptr;  // the text fields' menu
+    QMenu* PopupMenu2 = nullptr;  // the current colour panel's menu
+    QMenu* PopupMenu3 = nullptr;  // the swatch add button's menu
     QMenu* PopupMenu4 = nullptr;  // swatch style menu of the style button
+    TMyInputBox* inputBox_ = nullptr;
     QLineEdit* fieldMenuTarget_ = nullptr;
     int clientHeight_ = kNormalClientHeight;
 };

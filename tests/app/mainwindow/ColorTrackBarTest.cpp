@@ -43,10 +43,13 @@ private slots:
         QFETCH(int, barWidth);
         TColorTrackBar bar;
         bar.SetBarWidth(barWidth);
-        QCOMPARE(bar.size(), QSize(barWidth + 6, 21));
+        // The frame holds the whole marker, also at the right end of the bar.
+        QCOMPARE(bar.size(), QSize(barWidth + 11, 22));
         QCOMPARE(Child(bar, "Bevel1")->geometry(), QRect(4, 0, barWidth + 2, 16));
         QCOMPARE(Child(bar, "ColorBar")->geometry(), QRect(5, 1, barWidth, 15));
         QCOMPARE(Child(bar, "ColorPoint")->geometry(), QRect(0, 16, 11, 6));
+        bar.SetPosition(barWidth);
+        QVERIFY(bar.rect().contains(Child(bar, "ColorPoint")->geometry()));
     }
 
     void clickOnBarReportsTheColumn()

@@ -1,0 +1,42 @@
+#pragma once
+// The block view's picture: the colour items as 10-pixel cells, 18 to a row. Only
+// the part on screen is painted, so a set of any size shows every colour at once
+// cost; Render() draws the whole picture for copying.
+
+#include <QWidget>
+#include <vector>
+
+#include "core/colour/ColourConversions.h"
+
+namespace pigmora {
+
+class BlockPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BlockPicture(QWidget* parent = nullptr);
+
+    // The colours of the cells in order; resizes the picture to hold them.
+    void SetColors(std::vector<ColorInt> colors);
+    const std::vector<ColorInt>& Colors() const { return colors_; }
+    // The colour a cell shows (only the low 24 bits of a colour count).
+    ColorInt ShownColor(int n) const;
+
+    QImage Render() const;  // the whole picture
+
+signals:
+    void MousePressed(Qt::MouseButton button, QPoint position);
+    void MouseReleased(Qt::MouseButton button, QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void PaintCells(QPainter& painter, const QRect& area) const;
+
+    std::vector<ColorInt> colors_;
+};
+
+}  // namespace pigmora

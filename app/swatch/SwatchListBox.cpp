@@ -1,0 +1,253 @@
+#include "app/swatch/SwatchListBox.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <algorithm>
+
+#include "app/platform/ColorPanel.h"
+#include "core/swatch/SwatchItem.h"
+#include "core/text/Cp950.h"
+
+namespace pigmora {
+
+namespace {
+const QColor kSelectionBlue(69, 136, 204);
+const QColor kSeparatorGrey(140, 140, 140);
+const QColor kInfoGrey(25, 25, 25);
+const QColor kCaptionGrey(51, 51, 51);
+}  // namespace
+
+QString SwatchInfoText(int style, ColorInt color)
+{
+    const Rgb c = SplitColor(color);
+    switch (style) {
+    case 1: return QStringLiteral("RGB : %1 ,%2 , %3").arg(c.red).arg(c.green).arg(c.blue);
+    case 2: {
+        const Hsb h = RGBToHSB(c.red & 0xFF, c.green & 0xFF, c.blue & 0xFF);
+        return QStringLiteral("HSB : %1 ,%2 , %3").arg(h.hue).arg(h.saturation).arg(h.brightness);
+    }
+    case 3: return QStringLiteral("#") + QString::fromStdString(HexOf(c.red & 0xFF, c.green & 0xFF, c.blue & 0xFF));
+    default: return {};
+    }
+}
+
+SwatchListBox::SwatchListBox(SwatchList& items, QWidget* parent) : QAbstractScrollArea(parent), items_(items)
+{
+    setObjectName(QStringLiteral("ListBox"));
+    setFocusPolicy(Qt::ClickFocus);  // skipped by Tab unless the host says otherwise
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    setToolTip(QStringLiteral("色票 - 按住Ctrl 可拖曳項目"));
+}
+
+void SwatchListBox::SetStyle(int style)
+{
+    style_ = style;
+    viewport()->update();
+}
+
+int SwatchListBox::ItemAt(const QPoint& point) const
+{
+    const int index = (point.y() + verticalScrollBar()->value() * kItemHeight) / kItemHeight;
+    return point.y() >= 0 && index < items_.Count() ? index : -1;
+}
+
+QRect SwatchListBox::ItemRect(int index) const
+{
+    return QRect(0, (index - verticalScrollBar()->value()) * kItemHeight, viewport()->width(), kItemHeight);
+}
+
+void SwatchListBox::UpdateScrollRange()
+{
+    const int visible = std::max(1, viewport()->height() / kItemHeight);
+    verticalScrollBar()->setRange(0, std::max(0, items_.Count() - visible));
+    verticalScrollBar()->setPageStep(visible);
+}
+
+void SwatchListBox::ItemsChanged()
+{
+    UpdateScrollRange();
+    viewport()->update();
+}
+
+void SwatchListBox::EnsureVisible(int index)
+{
+    if (index < 0)
+        return;
+    QScrollBar* bar = verticalScrollBar();
+    const int visible = std::max(1, viewport()->height() / kItemHeight);
+    if (index < bar->value())
+        bar->setValue(index);
+    else if (index >= bar->value() + visible)
+        bar->setValue(index - visible + 1);
+}
+
+void SwatchListBox::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollRange();
+}
+
+void SwatchListBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), Qt::white);
+    painter.setFont(font());
+    const int first = verticalScrollBar()->value();
+    const int last = std::min(items_.Count() - 1, first + viewport()->height() / kItemHeight + 1);
+    for (int index = first; index <= last; ++index)
+        PaintItem(painter, index, ItemRect(index));
+    if (dragging_ && items_.Count() > 0) {
+        // The drop bar: over the top of the target item, or the bottom of the last.
+        const QRect target = dropIndex_ >= 0 ? ItemRect(dropIndex_) : ItemRect(items_.Count() - 1);
+        const int top = dropIndex_ >= 0 ? target.top() : target.bottom() - 1;
+        painter.fillRect(QRect(target.left(), top, target.width(), 2), Qt::red);
+    }
+}
+
+void SwatchListBox::PaintItem(QPainter& painter, int index, const QRect& item) const
+{
+    // Rectangles below follow the list's drawing rules: right and bottom exclusive.
+    const int L = item.left(), T = item.top(), R = item.left() + item.width(), B = item.top() + item.height();
+    const auto span = [](int left, int top, int right, int bottom) { return QRect(left, top, right - left, bottom - top); };
+    const bool selected = index == items_.Selected();
+    const std::string& text = items_.Item(index);
+    painter.fillRect(item, Qt::white);
+
+    switch (KindOf(text)) {
+    case SwatchItemKind::Separator: {
+        QColor pen = kSeparatorGrey;
+        if (selected) {
+            painter.fillRect(span(L + 1, T + 1, R - 1, B - 1), kSelectionBlue);
+            pen = Qt::white;
+        }
+        painter.setPen(QPen(pen, 1, Qt::DotLine));
+        const int y = T + (B - T) / 2;
+        painter.drawLine(L + 10, y, R - 11, y);
+        break;
+    }
+    case SwatchItemKind::Color: {
+        const ColorInt color = ColorOfItem(text).value_or(0);
+        const QRect swatch = style_ == 0 ? span(L + 1, T + 1, R - 1, B - 1) : span(L + 1, T + 1, L + 31, B - 1);
+        painter.fillRect(swatch, ToQColor(color));
+        painter.setPen(Qt::black);
+        painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+        if (style_ == 0) {
+            if (selected) {
+                painter.setPen(kSelectionBlue);
+                painter.drawRect(item.adjusted(0, 0, -1, -1));
+                painter.drawRect(item.adjusted(1, 1, -2, -2));
+            }
+            break;
+        }
+        const QString info = SwatchInfoText(style_, color);
+        if (selected) {
+            painter.fillRect(span(L + 32, T + 1, R - 1, B - 1), kSelectionBlue);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(L + 35, T + 1, R - L - 35, B - T - 1), Qt::AlignLeft | Qt::AlignTop, info);
+        } else {
+            painter.setPen(kInfoGrey);
+            painter.drawText(QRect(L + 36, T + 1, R - L - 36, B - T - 1), Qt::AlignLeft | Qt::AlignTop, info);
+        }
+        break;
+    }
+    case SwatchItemKind::Text: {
+        const QString caption = QString::fromStdString(Cp950ToUtf8(text));
+        if (selected) {
+            painter.fillRect(span(L + 1, T + 1, R - 1, B - 1), kSelectionBlue);
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(L + 6, T + 1, R - L - 6, B - T - 1), Qt::AlignLeft | Qt::AlignTop, caption);
+        } else {
+            painter.setPen(kCaptionGrey);
+            painter.drawText(QRect(L + 5, T + 1, R - L - 5, B - T - 1), Qt::AlignLeft | Qt::AlignTop, caption);
+        }
+        break;
+    }
+    }
+
+    if (selected && hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = item;
+        option.backgroundColor = kSelectionBlue;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void SwatchListBox::SelectByUser(int index)
+{
+    items_.Select(index);
+    EnsureVisible(index);
+    viewport()->update();
+    emit Clicked();
+}
+
+void SwatchListBox::mousePressEvent(QMouseEvent* event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const int index = ItemAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index >= 0)
+        SelectByUser(index);
+    // With Ctrl held a drag starts at once, without a distance threshold.
+    if (event->modifiers() & Qt::ControlModifier) {
+        dragging_ = true;
+        dropIndex_ = -2;  // nothing shown yet
+    }
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void SwatchListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    const QPoint point = event->position().toPoint();
+    if (!viewport()->rect().contains(point))
+        return;
+    const int target = ItemAt(point);
+    if (target == dropIndex_)
+        return;
+    dropIndex_ = target;
+    viewport()->update();
+}
+
+void SwatchListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    dropIndex_ = -1;
+    viewport()->update();
+    // Only a drop on this list moves the item; anywhere else the drag changes nothing.
+    const QPoint point = event->position().toPoint();
+    if (viewport()->rect().contains(point))
+        emit DragDropped(ItemAt(point));
+}
+
+void SwatchListBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    const int count = items_.Count();
+    const int current = items_.Selected();
+    const int page = std::max(1, viewport()->height() / kItemHeight);
+    switch (event->key()) {
+    case Qt::Key_Delete: emit DeleteKey(!ctrl); return;
+    case Qt::Key_Up:
+        if (ctrl) emit MoveKey(true);
+        else if (count > 0) SelectByUser(std::max(0, current - 1));
+        return;
+    case Qt::Key_Down:
+        if (ctrl) emit MoveKey(false);
+        else if (count > 0) SelectByUser(std::min(count - 1, current + 1));
+        return;
+    case Qt::Key_Home: if (count > 0) SelectByUser(0); return;
+    case Qt::Key_End: if (count > 0) SelectByUser(count - 1); return;
+    case Qt::Key_PageUp: if (count > 0) SelectByUser(std::max(0, current - page)); return;
+    case Qt::Key_PageDown: if (count > 0) SelectByUser(std::min(count - 1, std::max(0, current) + page)); return;
+    default: QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+}  // namespace pigmora

@@ -1,0 +1,58 @@
+#pragma once
+// The owner-drawn list of a swatch list: rows 15 pixels high drawn in one of the
+// four list styles, selection by mouse and keys, and the Ctrl-drag that reorders.
+
+#include <QAbstractScrollArea>
+
+#include "core/swatch/SwatchList.h"
+
+namespace pigmora {
+
+class SwatchListBox : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    static constexpr int kItemHeight = 15;
+
+    SwatchListBox(SwatchList& items, QWidget* parent = nullptr);
+
+    void SetStyle(int style);  // 0..3
+    int DropIndex() const { return dropIndex_; }
+    // The item under a point of the viewport; -1 below the last item.
+    int ItemAt(const QPoint& viewportPoint) const;
+    QRect ItemRect(int index) const;  // in viewport coordinates
+    void ItemsChanged();              // after the items changed: scroll range and repaint
+    void EnsureVisible(int index);
+
+signals:
+    // The selection was changed by a click or by the keys.
+    void Clicked();
+    // Delete, Ctrl+Delete, Ctrl+Up, Ctrl+Down.
+    void DeleteKey(bool confirm);
+    void MoveKey(bool up);
+    // A Ctrl-drag ended on this list with the drop point's item (-1 below the last).
+    void DragDropped(int dropIndex);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PaintItem(QPainter& painter, int index, const QRect& rect) const;
+    void SelectByUser(int index);
+    void UpdateScrollRange();
+
+    SwatchList& items_;
+    int style_ = 1;
+    bool dragging_ = false;
+    int dropIndex_ = -1;
+};
+
+// The information text beside a colour in list styles 1 to 3 ("" for style 0).
+QString SwatchInfoText(int style, ColorInt color);
+
+}  // namespace pigmora

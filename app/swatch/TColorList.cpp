@@ -1,0 +1,329 @@
+#include "app/swatch/TColorList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/Cp950Text.h"
+#include "app/resources/Cursors.h"
+#include "app/swatch/BlockPicture.h"
+#include "app/swatch/SwatchListBox.h"
+#include "app/swatch/TMyInputBox.h"
+#include "core/swatch/BlockGrid.h"
+#include "core/swatch/SwatchFile.h"
+#include "core/swatch/SwatchItem.h"
+
+namespace pigmora {
+
+std::function<bool()> TColorList::IsSetOpen;
+
+bool TColorList::SetOpen()
+{
+    return IsSetOpen && IsSetOpen();
+}
+
+TColorList::TColorList(QWidget* parent)
+    : QFrame(parent),
+      listBox_(new SwatchListBox(items_, this)),
+      scrollBox_(new QScrollArea(this)),
+      blockCanvas_(new QWidget),
+      image_(new BlockPicture(blockCanvas_)),
+      marker_(new QFrame(blockCanvas_)),
+      listMenu_(new QMenu(this)),
+      blockMenu_(new QMenu(this))
+{
+    scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox_->setWidget(blockCanvas_);
+    scrollBox_->setWidgetResizable(false);
+    scrollBox_->setStyleSheet(QStringLiteral("QScrollArea { background: white; } QScrollArea > QWidget > QWidget { background: white; }"));
+    scrollBox_->hide();
+    marker_->setObjectName(QStringLiteral("Shape1"));
+    marker_->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid white; background: transparent; }"));
+    marker_->setGeometry(-100, 0, kBlockCellSize + 1, kBlockCellSize + 1);
+    marker_->hide();
+    const QCursor eyedropper = EyedropperCursor();
+    image_->setCursor(eyedropper);
+    marker_->setCursor(eyedropper);
+    marker_->installEventFilter(this);
+
+    listMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    AddMenuItem(listMenu_, "N1", "刪除選取      Delete", &TColorList::N1Click);
+    AddMenuItem(listMenu_, "N2", "清除全部", &TColorList::N2Click);
+    listMenu_->addSeparator()->setObjectName(QStringLiteral("N6"));
+    AddMenuItem(listMenu_, "N7", "加入分隔線", &TColorList::N7Click);
+    AddMenuItem(listMenu_, "N8", "加入文字", &TColorList::N8Click);
+    listMenu_->addSeparator()->setObjectName(QStringLiteral("N10"));
+    AddMenuItem(listMenu_, "N4", "往上移      Ctrl+Up", &TColorList::N4Click);
+    AddMenuItem(listMenu_, "N5", "往下移      Ctrl+Down", &TColorList::N5Click);
+    listMenu_->addSeparator()->setObjectName(QStringLiteral("N3"));
+    AddMenuItem(listMenu_, "N9", "取消選取", &TColorList::N9Click);
+
+    blockMenu_->setObjectName(QStringLiteral("PopupMenu2"));
+    AddMenuItem(blockMenu_, "Delete1", "刪除選取", &TColorList::N1Click);
+    AddMenuItem(blockMenu_, "N12", "清除全部", &TColorList::N2Click);
+    blockMenu_->addSeparator()->setObjectName(QStringLiteral("N13"));
+    AddMenuItem(blockMenu_, "CtrlUp1", "往上移", &TColorList::N4Click);
+    AddMenuItem(blockMenu_, "CtrlDown1", "往下移", &TColorList::N5Click);
+    blockMenu_->addSeparator()->setObjectName(QStringLiteral("N14"));
+    AddMenuItem(blockMenu_, "N11", "複製成圖片", &TColorList::N11Click);
+
+    listBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(listBox_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowListMenu(listBox_->mapToGlobal(at)); });
+    image_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(image_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { blockMenu_->popup(image_->mapToGlobal(at)); });
+
+    connect(listBox_, &SwatchListBox::Clicked, this, &TColorList::ListBoxClick);
+    connect(listBox_, &SwatchListBox::DeleteKey, this,
+            [this](bool confirm) { DeleteSelected(items_.Selected(), confirm); });
+    connect(listBox_, &SwatchListBox::MoveKey, this, [this](bool up) { up ? N4Click() : N5Click(); });
+    connect(listBox_, &SwatchListBox::DragDropped, this, [this](int dropIndex) {
+        items_.MoveSelectedBefore(dropIndex);
+    });
+    connect(image_, &BlockPicture::MousePressed, this, [this](Qt::MouseButton button, QPoint at) {
+        if (SelectBlockOnPress)
+            Image1MouseDown(button, at);
+        emit BlockPressed(button, at);
+    });
+    connect(image_, &BlockPicture::MouseReleased, this, [this](Qt::MouseButton button, QPoint at) {
+        if (!SelectBlockOnPress)
+            Image1MouseDown(button, at);
+    });
+
+    items_.OnChanged = [this] { ItemsChanged(); };
+    items_.OnSaveFailed = [](const std::string& error) {
+        platform::AppMessageBox(QStringLiteral("無法寫入色票檔案：\n") + QString::fromStdString(error), QString(),
+                                platform::MB_OK | platform::MB_ICONERROR);
+    };
+}
+
+QAction* TColorList::AddMenuItem(QMenu* menu, const char* name, const char* caption, void (TColorList::*command)())
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, command);
+    return action;
+}
+
+void TColorList::resizeEvent(QResizeEvent*)
+{
+    listBox_->setGeometry(rect());
+    scrollBox_->setGeometry(rect());
+}
+
+void TColorList::ShowListMenu(const QPoint& globalPosition)
+{
+    const int selected = items_.Selected();
+    const bool any = selected >= 0;
+    listMenu_->findChild<QAction*>(QStringLiteral("N1"))->setEnabled(any);
+    listMenu_->findChild<QAction*>(QStringLiteral("N4"))->setEnabled(any && selected > 0);
+    listMenu_->findChild<QAction*>(QStringLiteral("N5"))->setEnabled(any && selected < items_.Count() - 1);
+    listMenu_->popup(globalPosition);
+}
+
+void TColorList::ItemsChanged()
+{
+    listBox_->ItemsChanged();
+    if (style_ == 4)
+        PaintBlocks();
+}
+
+void TColorList::AddColorItem(ColorInt color)
+{
+    items_.AddColorItem(color);
+}
+
+void TColorList::AddSeparatorItem()
+{
+    items_.AddSeparatorItem();
+}
+
+void TColorList::AddTextItem(const QString& text)
+{
+    const bool ask = text.isEmpty();
+    const QString caption = ask ? AskText(QStringLiteral("加入文字"), QStringLiteral("請輸入文字　"), QString()) : text;
+    if (caption.isEmpty())
+        return;
+    const std::optional<std::string> bytes = ToCp950OrComplain(caption);
+    if (!bytes)
+        return;
+    if (ask)
+        items_.InsertTextItem(*bytes);
+    else
+        items_.AppendTextItem(*bytes);
+}
+
+void TColorList::DeleteSelected(int index, bool confirm)
+{
+    if (confirm && platform::AppMessageBox(QStringLiteral("刪除後無法還原\n確定刪除嗎？"), QString(),
+                                           platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        return;
+    if (style_ == 4) {
+        if (BlockIndex != -1)
+            items_.DeleteBlock(BlockIndex);
+        return;
+    }
+    if (items_.Selected() < 0)
+        return;
+    items_.DeleteAt(index);
+}
+
+void TColorList::ClearItems(bool confirm)
+{
+    if (confirm && platform::AppMessageBox(QStringLiteral("清除全部後無法還原\n確定全部清除嗎？"), QString(),
+                                           platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        return;
+    items_.ClearItems();
+}
+
+bool TColorList::LoadItems(const std::filesystem::path& path)
+{
+    std::vector<std::string> lines;
+    std::string error;
+    if (!LoadSwatchFile(path, lines, &error))
+        return false;
+    items_.SetItems(std::move(lines));
+    return true;
+}
+
+void TColorList::SetStyle(int style)
+{
+    style_ = style;
+    if (style == 4) {
+        listBox_->hide();
+        PaintBlocks();
+        scrollBox_->show();
+        marker_->show();
+    } else {
+        listBox_->SetStyle(style);
+        listBox_->show();
+        scrollBox_->hide();
+        marker_->hide();
+    }
+}
+
+void TColorList::PaintBlocks()
+{
+    if (!items_.BlocksEnabled)
+        return;
+    marker_->move(-100, marker_->y());
+    std::vector<ColorInt> colors;
+    colors.reserve(items_.Items().size());
+    for (const std::string& item : items_.Items()) {
+        if (KindOf(item) == SwatchItemKind::Color)
+            colors.push_back(ColorOfItem(item).value_or(0));
+    }
+    BlockCount = static_cast<int>(colors.size());
+    image_->SetColors(std::move(colors));
+    blockCanvas_->resize(image_->size());
+    BlockColor = -1;
+    BlockIndex = -1;
+}
+
+void TColorList::PlaceBlockMarker(int n)
+{
+    const BlockRect cell = BlockCellRect(n);
+    marker_->move(image_->x() + cell.left, image_->y() + cell.top);
+    marker_->raise();
+}
+
+void TColorList::Image1MouseDown(Qt::MouseButton button, QPoint position)
+{
+    if (button != Qt::LeftButton)
+        return;
+    const int n = BlockCellAt(position.x(), position.y(), image_->width(), image_->height());
+    if (n == 0)
+        return;
+    if (n > BlockCount) {
+        BlockIndex = -1;
+        BlockColor = -1;
+        return;
+    }
+    PlaceBlockMarker(n);
+    BlockIndex = n;
+    BlockColor = image_->ShownColor(n);
+}
+
+bool TColorList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == marker_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        emit MarkerReleased(mouse->button(), mouse->globalPosition().toPoint());
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TColorList::N1Click()
+{
+    if (SetOpen())
+        DeleteSelected(items_.Selected(), true);
+}
+
+void TColorList::N2Click()
+{
+    if (SetOpen())
+        ClearItems(true);
+}
+
+void TColorList::N4Click()
+{
+    if (!SetOpen())
+        return;
+    if (style_ != 4) {
+        items_.MoveUp();
+        listBox_->EnsureVisible(items_.Selected());
+        return;
+    }
+    const int moved = BlockIndex;
+    if (items_.MoveBlockUp(moved)) {
+        PlaceBlockMarker(moved - 1);
+        BlockIndex = moved - 1;
+    }
+}
+
+void TColorList::N5Click()
+{
+    if (!SetOpen())
+        return;
+    if (style_ != 4) {
+        items_.MoveDown();
+        listBox_->EnsureVisible(items_.Selected());
+        return;
+    }
+    const int moved = BlockIndex;
+    if (items_.MoveBlockDown(moved)) {
+        PlaceBlockMarker(moved + 1);
+        BlockIndex = moved + 1;
+    }
+}
+
+void TColorList::N7Click()
+{
+    if (SetOpen())
+        AddSeparatorItem();
+}
+
+void TColorList::N8Click()
+{
+    if (SetOpen())
+        AddTextItem(QString());
+}
+
+void TColorList::N9Click()
+{
+    items_.Select(-1);
+    listBox_->viewport()->update();
+}
+
+void TColorList::N11Click()
+{
+    QApplication::clipboard()->setImage(image_->Render());
+}
+
+}  // namespace pigmora

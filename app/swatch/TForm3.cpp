@@ -1,0 +1,102 @@
+#include "app/swatch/TForm3.h"
+
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/Cp950Text.h"
+#include "app/platform/ModalDialogs.h"
+#include "core/swatch/SetNaming.h"
+#include "ui_TForm3.h"
+
+namespace pigmora {
+
+TForm3::TForm3(std::filesystem::path colorsPath, std::string colorsName, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TForm3>()), colorsPath_(std::move(colorsPath)),
+      colorsName_(std::move(colorsName))
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(263, 59);
+    connect(ui_->Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, [this] {
+        Cancelled = true;
+        reject();
+    });
+    // Closing by the title bar is the same as "取消": Cancelled stays true.
+    // The name is proposed now, so that it is there whether or not the dialog is shown.
+    ui_->Edit1->setText(FromCp950(ProposeNewSetName(colorsPath_)));
+    ui_->Edit1->selectAll();
+}
+
+TForm3::~TForm3() = default;
+
+QLineEdit* TForm3::Edit1() const
+{
+    return ui_->Edit1;
+}
+
+bool TForm3::IsRename() const
+{
+    return windowTitle() == QString::fromUtf8(kRenameCaption);
+}
+
+void TForm3::SetRename(const std::string& currentName)
+{
+    setWindowTitle(QString::fromUtf8(kRenameCaption));
+    ui_->Edit1->setText(FromCp950(currentName));
+    ui_->Edit1->selectAll();
+}
+
+void TForm3::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    ui_->Edit1->setFocus();
+    ui_->Edit1->selectAll();
+}
+
+void TForm3::Button1Click()
+{
+    const QString typed = ui_->Edit1->text();
+    const std::optional<std::string> name = typed.isEmpty() ? std::optional<std::string>() : ToCp950OrComplain(typed);
+    if (IsRename() && name && *name == colorsName_) {
+        Cancelled = true;  // renaming to the same name changes nothing
+        reject();
+        return;
+    }
+    if (typed.isEmpty()) {
+        platform::AppMessageBox(QStringLiteral("必須輸入檔名"), QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    if (!name)
+        return;  // already explained
+    if (!IsValidFileName(*name)) {
+        platform::AppMessageBox(QStringLiteral("色票名稱中不可包含 \\/:*?\"<>|"), QString(),
+                                platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    Overwrite = false;
+    const std::optional<std::filesystem::path> file = SetFilePath(colorsPath_, *name);
+    std::error_code error;
+    if (file && std::filesystem::exists(*file, error)) {
+        if (platform::AppMessageBox(QStringLiteral("已有相同名稱，確定覆蓋嗎？"), QString(),
+                                    platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+            return;
+        Overwrite = true;
+    }
+    NewName = *name;
+    ui_->Edit1->clear();
+    Cancelled = false;
+    accept();
+}
+
+std::unique_ptr<TForm3> RunSetNameDialog(const std::filesystem::path& colorsPath, const std::string& colorsName,
+                                         const std::string* renameFrom, QWidget* parent)
+{
+    auto dialog = std::make_unique<TForm3>(colorsPath, colorsName, parent);
+    if (renameFrom)
+        dialog->SetRename(*renameFrom);
+    platform::ExecDialog(*dialog);
+    return dialog;
+}
+
+}  // namespace pigmora

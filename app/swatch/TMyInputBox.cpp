@@ -1,0 +1,95 @@
+#include "app/swatch/TMyInputBox.h"
+
+#include "app/platform/Cp950Text.h"
+#include "app/platform/ModalDialogs.h"
+#include "app/resources/ImageList.h"
+#include "ui_TMyInputBox.h"
+
+namespace pigmora {
+
+TMyInputBox* MyInputBox = nullptr;
+
+TMyInputBox::TMyInputBox(std::filesystem::path appPath, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TMyInputBox>()), appPath_(std::move(appPath))
+{
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(205, 86);
+    ui_->SpeedButton8->setIcon(ImageListIcon(images::kClearAll));
+    connect(ui_->Button1, &QPushButton::clicked, this, &TMyInputBox::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &TMyInputBox::Button2Click);
+    connect(ui_->SpeedButton8, &QToolButton::clicked, this, &TMyInputBox::SpeedButton8Click);
+    // Closing by the title bar is the same as "取消".
+    connect(this, &QDialog::rejected, this, [this] { InputResult.clear(); });
+    MyInputBox = this;
+}
+
+TMyInputBox::~TMyInputBox()
+{
+    if (MyInputBox == this)
+        MyInputBox = nullptr;
+}
+
+QString TMyInputBox::Ask(const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    setWindowTitle(caption);
+    ui_->Label1->setText(prompt);
+    FormShow();
+    ui_->ComboBox1->setEditText(defaultText);
+    InputResult.clear();
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    platform::ExecDialog(*this);
+    return InputResult;
+}
+
+void TMyInputBox::FormShow()
+{
+    history_.Load(HistoryPath());
+    ShowHistory();
+    ui_->ComboBox1->setFocus();
+}
+
+void TMyInputBox::ShowHistory()
+{
+    ui_->ComboBox1->clear();
+    for (const std::string& entry : history_.Entries())
+        ui_->ComboBox1->addItem(FromCp950(entry));
+}
+
+void TMyInputBox::Button1Click()
+{
+    const QString typed = ui_->ComboBox1->currentText();
+    const std::optional<std::string> bytes = ToCp950OrComplain(typed);
+    if (!bytes)
+        return;  // stays open so the text can be corrected
+    if (history_.Accept(*bytes)) {
+        history_.Save(HistoryPath());
+        ShowHistory();
+    }
+    InputResult = typed;
+    ui_->ComboBox1->setEditText(QString());
+    done(QDialog::Accepted);
+}
+
+void TMyInputBox::Button2Click()
+{
+    InputResult.clear();
+    done(QDialog::Rejected);
+}
+
+void TMyInputBox::SpeedButton8Click()
+{
+    history_.Clear();
+    history_.Save(HistoryPath());
+    const QString typed = ui_->ComboBox1->currentText();
+    ui_->ComboBox1->clear();
+    ui_->ComboBox1->setEditText(typed);
+}
+
+QString AskText(const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    return MyInputBox ? MyInputBox->Ask(caption, prompt, defaultText) : QString();
+}
+
+}  // namespace pigmora

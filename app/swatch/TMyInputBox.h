@@ -1,0 +1,50 @@
+#pragma once
+// Asks for one line of text and offers what was typed before (type_history.ini in
+// the program's folder). One instance lives as long as the main window.
+
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+
+#include "core/swatch/TypingHistory.h"
+
+namespace Ui {
+class TMyInputBox;
+}
+
+namespace pigmora {
+
+class TMyInputBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TMyInputBox(std::filesystem::path appPath, QWidget* parent = nullptr);
+    ~TMyInputBox() override;
+
+    // Sets caption, prompt and default text, runs the dialog and returns the answer;
+    // empty when the user cancelled or typed nothing.
+    QString Ask(const QString& caption, const QString& prompt, const QString& defaultText);
+
+    QString InputResult;  // the last answer
+
+    std::filesystem::path HistoryPath() const { return appPath_ / "type_history.ini"; }
+
+private:
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void SpeedButton8Click();
+    void ShowHistory();
+
+    std::unique_ptr<Ui::TMyInputBox> ui_;
+    std::filesystem::path appPath_;
+    TypingHistory history_;
+};
+
+// The one input box, set while it exists.
+extern TMyInputBox* MyInputBox;
+
+// Asks through the input box; empty when there is no input box or no answer.
+QString AskText(const QString& caption, const QString& prompt, const QString& defaultText);
+
+}  // namespace pigmora

@@ -1,0 +1,220 @@
+#include "core/swatch/SwatchList.h"
+
+#include <utility>
+
+#include "core/swatch/SwatchFile.h"
+#include "core/swatch/SwatchItem.h"
+
+namespace pigmora {
+namespace {
+
+// Inserts without saving or notifying, keeping `selected` on the item it was on.
+// A negative index means "after the selection, or at the end without one".
+void InsertInto(std::vector<std::string>& items, int& selected, std::string text, int index)
+{
+    const int count = static_cast<int>(items.size());
+    int at = index;
+    if (at < 0)
+        at = selected >= 0 ? selected + 1 : count;
+    if (at > count)
+        at = count;
+    items.insert(items.begin() + at, std::move(text));
+    if (selected >= 0 && at <= selected)
+        ++selected;
+}
+
+}  // namespace
+
+void SwatchList::Select(int index) { selected_ = index >= 0 && index < Count() ? index : -1; }
+
+void SwatchList::SetItems(std::vector<std::string> items)
+{
+    items_ = std::move(items);
+    selected_ = -1;
+    Changed();
+}
+
+void SwatchList::InsertItem(std::string text, int index)
+{
+    InsertInto(items_, selected_, std::move(text), index);
+    Changed();
+}
+
+void SwatchList::AddColorItem(ColorInt color)
+{
+    InsertInto(items_, selected_, ColorItemText(color), -1);
+    Save();
+    Changed();
+}
+
+void SwatchList::AddSeparatorItem()
+{
+    InsertInto(items_, selected_, "-", -1);
+    Save();
+    Changed();
+}
+
+void SwatchList::AppendTextItem(std::string_view caption)
+{
+    InsertInto(items_, selected_, TextItemText(caption), Count());
+    Save();
+    Changed();
+}
+
+void SwatchList::InsertTextItem(std::string_view caption)
+{
+    InsertInto(items_, selected_, TextItemText(caption), -1);
+    Save();
+    Changed();
+}
+
+bool SwatchList::DeleteAt(int index)
+{
+    if (index < 0 || index >= Count())
+        return false;
+    items_.erase(items_.begin() + index);
+    selected_ = index < Count() ? index : -1;
+    Save();
+    Changed();
+    return true;
+}
+
+void SwatchList::ClearItems()
+{
+    items_.clear();
+    selected_ = -1;
+    Save();
+    Changed();
+}
+
+bool SwatchList::MoveUp()
+{
+    const int s = selected_;
+    const int t = s - 1;
+    if (s < 0 || t < 0)
+        return false;
+    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
+    selected_ = t;
+    Save();
+    Changed();
+    return true;
+}
+
+bool SwatchList::MoveDown()
+{
+    const int s = selected_;
+    const int t = s + 1;
+    if (s < 0 || t >= Count())
+        return false;
+    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
+    selected_ = t;
+    Save();
+    Changed();
+    return true;
+}
+
+bool SwatchList::MoveSelectedBefore(int dropIndex)
+{
+    const int s = selected_;
+    if (s < 0)
+        return false;
+    const int at = dropIndex < 0 || dropIndex > Count() ? Count() : dropIndex;
+
+    std::vector<std::string> moved = items_;
+    moved.insert(moved.begin() + at, items_[static_cast<std::size_t>(s)]);
+    moved.erase(moved.begin() + (at <= s ? s + 1 : s));
+    // Comparing the texts also catches a move between equal neighbours.
+    if (moved == items_)
+        return false;
+
+    items_ = std::move(moved);
+    selected_ = -1;
+    Save();
+    Changed();
+    return true;
+}
+
+int SwatchList::ColorItemCount() const
+{
+    int count = 0;
+    for (const std::string& item : items_)
+        if (KindOf(item) == SwatchItemKind::Color)
+            ++count;
+    return count;
+}
+
+int SwatchList::BlockItemIndex(int n) const
+{
+    if (n < 1)
+        return -1;
+    int seen = 0;
+    for (int i = 0; i < Count(); ++i)
+        if (KindOf(Item(i)) == SwatchItemKind::Color && ++seen == n)
+            return i;
+    return -1;
+}
+
+bool SwatchList::MoveBlockUp(int n)
+{
+    const int s = BlockItemIndex(n);
+    const int t = BlockItemIndex(n - 1);
+    if (s < 0 || t < 0 || t >= s)
+        return false;
+    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
+    selected_ = t;
+    Save();
+    Changed();
+    return true;
+}
+
+bool SwatchList::MoveBlockDown(int n)
+{
+    const int s = BlockItemIndex(n);
+    const int t = BlockItemIndex(n + 1);
+    if (s < 0 || t < 0 || s >= t)
+        return false;
+    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
+    selected_ = t;
+    Save();
+    Changed();
+    return true;
+}
+
+bool SwatchList::DeleteBlock(int n)
+{
+    const int index = BlockItemIndex(n);
+    if (index < 0)
+        return false;
+    items_.erase(items_.begin() + index);
+    // The selection index is left alone unless it no longer names an item.
+    if (selected_ >= Count())
+        selected_ = -1;
+    Save();
+    Changed();
+    return true;
+}
+
+void SwatchList::Save()
+{
+    if (FileName.empty() || !AutoSave)
+        return;
+    SaveTo(FileName);
+}
+
+bool SwatchList::SaveTo(const std::filesystem::path& path)
+{
+    std::string error;
+    if (SaveSwatchFile(path, items_, &error))
+        return true;
+    if (OnSaveFailed)
+        OnSaveFailed(error);
+    return false;
+}
+
+void SwatchList::Changed()
+{
+    if (OnChanged)
+        OnChanged();
+}
+
+}  // namespace pigmora
