@@ -1,0 +1,92 @@
+// A large swatch set of 100,000 items: opening it, adding one colour (a full save
+// of the file) and painting the block view of its colours.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+#include "app/swatch/BlockPicture.h"
+#include "app/swatch/TColorList.h"
+#include "core/swatch/SwatchFile.h"
+
+namespace {
+
+using namespace pigmora;
+
+constexpr int kItems = 100000;
+
+QApplication& Application()
+{
+    static int argc = 1;
+    static char name[] = "SwatchBench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* application = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *application;
+}
+
+std::vector<std::string> LargeSet()
+{
+    std::vector<std::string> items;
+    items.reserve(kItems);
+    for (int i = 0; i < kItems; ++i)
+        items.push_back(i % 50 == 0 ? std::string("Caption ") : std::to_string((i * 2654435761u) & 0xFFFFFF));
+    return items;
+}
+
+struct LargeSetFile {
+    LargeSetFile() { SaveSwatchFile(path, LargeSet()); }
+    QTemporaryDir folder;
+    std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) / "large.color";
+};
+
+void BM_OpenLargeSet(benchmark::State& state)
+{
+    Application();
+    LargeSetFile file;
+    TColorList list;
+    list.resize(193, 147);
+    list.show();
+    for (auto _ : state) {
+        list.LoadItems(file.path);
+        benchmark::DoNotOptimize(list.Items().Count());
+    }
+}
+BENCHMARK(BM_OpenLargeSet)->Unit(benchmark::kMillisecond);
+
+void BM_AddColourToLargeSet(benchmark::State& state)
+{
+    Application();
+    LargeSetFile file;
+    TColorList list;
+    list.LoadItems(file.path);
+    list.Items().FileName = file.path;
+    for (auto _ : state) {
+        list.AddColorItem(MakeColor(18, 52, 86));  // inserts and rewrites the whole file
+        state.PauseTiming();
+        list.Items().DeleteAt(list.Items().Count() - 1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddColourToLargeSet)->Unit(benchmark::kMillisecond);
+
+void BM_PaintBlocksOfLargeSet(benchmark::State& state)
+{
+    Application();
+    TColorList list;
+    list.resize(193, 147);
+    list.Items().SetItems(LargeSet());
+    list.SetStyle(4);
+    list.show();
+    for (auto _ : state) {
+        list.PaintBlocks();
+        // What reaches the screen: the visible part of the picture.
+        benchmark::DoNotOptimize(list.ScrollBox1()->viewport()->grab());
+    }
+}
+BENCHMARK(BM_PaintBlocksOfLargeSet)->Unit(benchmark::kMillisecond);
+
+}  // namespace
