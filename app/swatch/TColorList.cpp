@@ -39,6 +39,8 @@ TColorList::TColorList(QWidget* parent)
     scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
     scrollBox_->setWidget(blockCanvas_);
     scrollBox_->setWidgetResizable(false);
+    // The picture is always 181 pixels wide: only the rows ever need scrolling.
+    scrollBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollBox_->setStyleSheet(QStringLiteral("QScrollArea { background: white; } QScrollArea > QWidget > QWidget { background: white; }"));
     scrollBox_->hide();
     marker_->setObjectName(QStringLiteral("Shape1"));
@@ -112,7 +114,9 @@ QAction* TColorList::AddMenuItem(QMenu* menu, const char* name, const char* capt
 
 void TColorList::resizeEvent(QResizeEvent*)
 {
-    listBox_->setGeometry(rect());
+    // The list box leaves a small margin on the right and below; the block view
+    // takes the whole frame, room enough for the 181-pixel picture and a scroll bar.
+    listBox_->setGeometry(0, 0, std::max(0, width() - 6), std::max(0, height() - 4));
     scrollBox_->setGeometry(rect());
 }
 
