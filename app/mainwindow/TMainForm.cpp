@@ -3,10 +3,12 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "app/mainwindow/TColorRing.h"
 #include "app/mainwindow/TColorTrackBar.h"
 #include "app/platform/ApplicationTitle.h"
 #include "app/platform/AppMessageBox.h"
@@ -95,7 +97,6 @@ void TMainForm::FormCreate()
     ui_->ColorBarB2->SetBarWidth(100);
     for (auto* spin : {ui_->UpDownRed, ui_->UpDownGreen, ui_->UpDownBlue})
         spin->SetRange(0, 255);
-    ui_->RingUpDownH->SetRange(-1, 360);  // wraps in its handler
     ui_->UpDownH->SetRange(0, 360);
     for (auto* spin : {ui_->UpDownS, ui_->UpDownB, ui_->UpDownS2, ui_->UpDownB2})
         spin->SetRange(0, 100);
@@ -123,6 +124,7 @@ void TMainForm::FormCreate()
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
+    ConnectCommands();
 
     MainColor.OnChange = [this] { RefreshColor(); };
     LoadSettings();
@@ -150,15 +152,14 @@ void TMainForm::FormCreate()
 
 void TMainForm::BuildPopupMenus()
 {
-    // The text fields' menu; its commands arrive with the colour codes.
+    // The text fields' menu.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const std::pair<const char*, const char*> fieldItems[] = {
-        {"N12", "複製色碼"}, {"N24", "複製色碼 (沒有 # 符號)"}, {"N13", "貼上色碼"}};
+        {"N12", "複製色碼"}, {"N37", "複製色碼 (沒有 # 符號)"}, {"N13", "貼上色碼"}};
     for (const auto& [name, caption] : fieldItems) {
         QAction* action = PopupMenu1->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setEnabled(false);
     }
 
     // The style menu of the swatch style button, kept in step with "色票樣式".
@@ -192,7 +193,7 @@ void TMainForm::ApplyListStyleChecks(int style)
 
 void TMainForm::ConnectEditors()
 {
-    QLineEdit* ringHue = ui_->Edit1;
+    QLineEdit* ringHue = ui_->ColorRing->Edit1();
     numberFields_ = {
         {ui_->EditRed, 255, false, &TMainColor::SetRed},
         {ui_->EditGreen, 255, false, &TMainColor::SetGreen},
@@ -230,7 +231,7 @@ void TMainForm::ConnectEditors()
         const auto apply = setter;
         connect(spin, &SpinButton::Clicked, this, [this, apply](int position) { (MainColor.*apply)(position); });
     }
-    connect(ui_->RingUpDownH, &SpinButton::Clicked, this, [this](int position) {
+    connect(ui_->ColorRing->UpDownH(), &SpinButton::Clicked, this, [this](int position) {
         MainColor.SetHue(position < 0 ? 359 : position >= 360 ? 0 : position);
     });
 
@@ -245,6 +246,22 @@ void TMainForm::ConnectEditors()
 
     connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &TMainForm::RefreshColor);
     connect(ui_->CheckBox1, &QCheckBox::toggled, this, [this] { RepaintBar(GradientBar::Hue); });
+
+    TColorRing* ring = ui_->ColorRing;
+    connect(ui_->CheckBox2, &QCheckBox::toggled, this, [ring](bool checked) { ring->SetFollowSB(!checked); });
+    connect(ui_->ComboBox2, &QComboBox::currentIndexChanged, this, [ring](int index) { ring->SetStyle(index); });
+    // A marker drag sets the hue directly and records one history entry at the release.
+    connect(ring, &TColorRing::DragStarted, this, [this] { SkipHistory = true; });
+    connect(ring, &TColorRing::DragMoved, this, [this, ring](int hue) {
+        EditsLive = false;
+        MainColor.SetHue(hue);
+        ring->Edit1()->setText(QString::number(hue));
+        EditsLive = true;
+    });
+    connect(ring, &TColorRing::DragFinished, this, [this] {
+        SkipHistory = false;
+        History.AddColor(MainColor.GetColor());
+    });
 
     connect(ui_->N46, &QAction::triggered, this, &TMainForm::OptionWebSafeClicked);
     connect(ui_->N48, &QAction::triggered, this, &TMainForm::OptionToolTipsClicked);
@@ -325,14 +342,15 @@ void TMainForm::RefreshColor()
             RepaintBar(kind);
         break;
     default:
-        SetFieldText(ui_->Edit1, QString::number(hue));
+        ui_->ColorRing->SetHSB(hue, saturation, brightness);
+        SetFieldText(ui_->ColorRing->Edit1(), QString::number(hue));
         SetFieldText(ui_->EditS2, QString::number(saturation));
         SetFieldText(ui_->EditB2, QString::number(brightness));
         if (!FromBar) {
             ui_->ColorBarS2->SetPosition(saturation);
             ui_->ColorBarB2->SetPosition(brightness);
         }
-        ui_->RingUpDownH->SetPosition(hue);
+        ui_->ColorRing->UpDownH()->SetPosition(hue);
         ui_->UpDownS2->SetPosition(saturation);
         ui_->UpDownB2->SetPosition(brightness);
         RepaintBar(GradientBar::Saturation2);
@@ -420,6 +438,21 @@ void TMainForm::TrackBarReported(TColorTrackBar* bar, GradientBar kind, int posi
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui_->Shape1) {
+        // The web palette's marker lies over the cell under the pointer: moves go on
+        // choosing cells, a left press picks the cell's colour.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseMove) {
+            WebPaletteHover(ui_->Shape1->mapTo(ui_->Image2, mouse->position().toPoint()));
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+            MainColor.SetColor(webPaletteMarkerColor_);
+            ParkWebPalette();
+            return true;
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
@@ -443,26 +476,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 void TMainForm::ShowFieldMenu(QLineEdit* field, const QPoint& position)
 {
     fieldMenuTarget_ = field;
-    findChild<QAction*>(QStringLiteral("N24"))->setVisible(field == ui_->EditHTML);
+    findChild<QAction*>(QStringLiteral("N37"))->setVisible(field == ui_->EditHTML);
     PopupMenu1->popup(field->mapToGlobal(position));
-}
-
-void TMainForm::PaintGradientStrip()
-{
-    const Rgb top = SplitColor(ui_->Panel9->Color());
-    const Rgb bottom = SplitColor(ui_->Panel10->Color());
-    constexpr int kHeight = 48;
-    QImage strip(12, kHeight, QImage::Format_RGB32);
-    const auto blend = [](int from, int to, int y) {
-        return static_cast<int>(from + static_cast<long double>(to - from) / kHeight * y);
-    };
-    for (int y = 0; y < kHeight; ++y) {
-        const QRgb colour = qRgb(blend(top.red, bottom.red, y), blend(top.green, bottom.green, y),
-                                 blend(top.blue, bottom.blue, y));
-        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-        std::fill(line, line + strip.width(), colour);
-    }
-    ui_->ImageGradually->SetImage(strip);
 }
 
 void TMainForm::LoadSettings()
@@ -471,6 +486,8 @@ void TMainForm::LoadSettings()
     const MainSettings s = ReadMainSettings(ini);
     ShowTodayTip = s.TodayTip;
 
+    // A hand-edited style outside the list shows no scheme markers.
+    ui_->ColorRing->SetStyle(s.RingStyle);
     ui_->ComboBox2->setCurrentIndex(s.RingStyle >= 0 && s.RingStyle <= 4 ? s.RingStyle : 0);
     ui_->CheckBox2->setChecked(s.RingIndependent);
 
@@ -501,6 +518,7 @@ void TMainForm::LoadSettings()
     MainColor.SetColor(s.LastColor);
     const int webPalette = s.LastWebPalette.value_or(1);
     findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(webPalette))->setChecked(true);
+    DrawWebPalette(webPalette);
 
     std::error_code error;
     std::filesystem::create_directories(ColorsPath, error);

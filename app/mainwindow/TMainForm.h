@@ -76,6 +76,22 @@ public:
     void AppendToMainSwatches(const TColorList& list);
     std::filesystem::path OpenSetPath() const;
 
+    // --- colour codes, quick commands, temporary colours and the web palette ---
+    void CopyCode(int notation);  // a CodeNotation
+    void PasteCode();             // "貼上色碼"
+    void FieldMenuCopy(bool withoutHash);
+    void FieldMenuPaste();
+    void ToInverse();
+    void ToComplement();
+    void ToRandom();
+    void ToWebSafe();
+    void CopyColorAsPicture();
+    void StoreTemporaryColor(int panel);  // 9 or 10
+    void ResetTemporaryColor(int panel);
+    void ToggleWebPalette();
+    void DrawWebPalette(int arrangement);
+    bool IsWebPaletteOpen() const;
+
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
@@ -121,6 +137,9 @@ private:
     void FormShow();
     int MenuHeight() const;
     void ConnectSwatches();
+    void ConnectCommands();
+    void WebPaletteHover(QPoint position);
+    void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);
     void SelectSetEntry(const std::string& name);
     int InsertSetEntry(const std::string& name);
@@ -133,6 +152,9 @@ private:
     QMenu* PopupMenu2 = nullptr;  // the current colour panel's menu
     QMenu* PopupMenu3 = nullptr;  // the swatch add button's menu
     QMenu* PopupMenu4 = nullptr;  // swatch style menu of the style button
+    QMenu* PopupMenu5 = nullptr;  // the temporary colours' menu
+    int webPaletteArrangement_ = 1;
+    ColorInt webPaletteMarkerColor_ = 0;
     TMyInputBox* inputBox_ = nullptr;
     QLineEdit* fieldMenuTarget_ = nullptr;
     int clientHeight_ = kNormalClientHeight;

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "app/mainwindow/TColorRing.h"
 #include "app/mainwindow/TColorTrackBar.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/SpinButton.h"
@@ -114,7 +115,7 @@ private slots:
         MainFormFixture f;
         ShowPage(f, 2);
         f.Form().MainColor.SetHSB(0, 100, 100);
-        auto* spin = f.Find<SpinButton>("RingUpDownH");
+        auto* spin = f.Find<TColorRing>("ColorRing")->UpDownH();
         spin->StepDown();
         QCOMPARE(f.Form().MainColor.Hue(), 359);
         QCOMPARE(spin->Position(), 359);
@@ -123,7 +124,8 @@ private slots:
         QCOMPARE(f.Find<QLineEdit>("Edit1")->text(), QString("0"));
         // The HSB page's spin button stops at its ends instead.
         ShowPage(f, 1);
-        f.Find<SpinButton>("UpDownH")->StepDown();
+        // Named like the ring's own spin button, so looked up on its page.
+        f.Find<QWidget>("TabSheet2")->findChild<SpinButton*>("UpDownH")->StepDown();
         QCOMPARE(f.Form().MainColor.Hue(), 0);
     }
 
