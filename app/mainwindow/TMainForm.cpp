@@ -70,6 +70,12 @@ TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
     // A single-border window with system menu and minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Every menu command's keys work whenever the window is active, also those of
+    // items in submenus.
+    for (QAction* action : findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!action->shortcut().isEmpty())
+            addAction(action);
+    }
     FormCreate();
 }
 
@@ -476,7 +482,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 void TMainForm::ShowFieldMenu(QLineEdit* field, const QPoint& position)
 {
     fieldMenuTarget_ = field;
-    findChild<QAction*>(QStringLiteral("N37"))->setVisible(field == ui_->EditHTML);
+    PopupMenu1->findChild<QAction*>(QStringLiteral("N37"))->setVisible(field == ui_->EditHTML);
     PopupMenu1->popup(field->mapToGlobal(position));
 }
 

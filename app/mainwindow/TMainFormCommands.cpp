@@ -55,9 +55,13 @@ void TMainForm::ConnectCommands()
         const bool ctrl = QApplication::keyboardModifiers() & Qt::ControlModifier;
         CopyCode(static_cast<int>(ctrl ? CodeNotation::CssPercent : CodeNotation::Css));
     });
-    connect(findChild<QAction*>(QStringLiteral("N12")), &QAction::triggered, this, [this] { FieldMenuCopy(false); });
-    connect(findChild<QAction*>(QStringLiteral("N37")), &QAction::triggered, this, [this] { FieldMenuCopy(true); });
-    connect(findChild<QAction*>(QStringLiteral("N13")), &QAction::triggered, this, &TMainForm::FieldMenuPaste);
+    // Frames reuse item names, so the field menu's items are looked up in that menu.
+    connect(PopupMenu1->findChild<QAction*>(QStringLiteral("N12")), &QAction::triggered, this,
+            [this] { FieldMenuCopy(false); });
+    connect(PopupMenu1->findChild<QAction*>(QStringLiteral("N37")), &QAction::triggered, this,
+            [this] { FieldMenuCopy(true); });
+    connect(PopupMenu1->findChild<QAction*>(QStringLiteral("N13")), &QAction::triggered, this,
+            &TMainForm::FieldMenuPaste);
 
     connect(ui_->N41, &QAction::triggered, this, &TMainForm::ToWebSafe);
     connect(ui_->N42, &QAction::triggered, this, &TMainForm::ToInverse);

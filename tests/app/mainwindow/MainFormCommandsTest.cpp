@@ -1,0 +1,259 @@
+// The main window's commands as a user gives them: code keys and buttons, the field
+// menu, the colour ring, the web palette, the temporary colours and the quick commands.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/mainwindow/TColorRing.h"
+#include "app/platform/ColorPanel.h"
+#include "app/platform/ImageView.h"
+#include "app/platform/Random.h"
+#include "support/MainFormFixture.h"
+#include "support/Seams.h"
+
+using namespace pigmora;
+using namespace pigmora::platform;
+using pigmora::testing::MainFormFixture;
+using pigmora::testing::ScriptedMessageBoxes;
+
+namespace {
+
+QString Clipboard()
+{
+    return QApplication::clipboard()->text();
+}
+
+void Activate(MainFormFixture& f)
+{
+    f.Form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+}
+
+}  // namespace
+
+class MainFormCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void functionKeysCopyEveryNotation_data()
+    {
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("18 52 86") << 18 << 52 << 86
+                                  << QStringList{"#123456", "RGB(18,52,86)", "0x563412", "$563412", "&H563412",
+                                                 "123456", "RGB(7%,20%,33%)", "210,80,33", "18,52,86", "5649426",
+                                                 "563412"};
+        QTest::newRow("10 0 255") << 10 << 0 << 255
+                                  << QStringList{"#0A00FF", "RGB(10,0,255)", "0xFF000A", "$FF000A", "&HFF000A",
+                                                 "0A00FF", "RGB(3%,0%,100%)", "242,100,100", "10,0,255",
+                                                 "16711690", "FF000A"};
+    }
+    void functionKeysCopyEveryNotation()
+    {
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QFETCH(QStringList, texts);
+        MainFormFixture f;
+        Activate(f);
+        f.Form().MainColor.SetRGB(red, green, blue);
+        for (int i = 0; i < texts.size(); ++i) {
+            QApplication::clipboard()->clear();
+            QTest::keyClick(&f.Form(), Qt::Key(Qt::Key_F1 + i));
+            QCOMPARE(Clipboard(), texts[i]);
+        }
+    }
+
+    void f12PastesOrSaysItCannotTell()
+    {
+        MainFormFixture f;
+        Activate(f);
+        ScriptedMessageBoxes boxes;
+        QApplication::clipboard()->setText("rgb( 18 , 52 , 86 )");
+        QTest::keyClick(&f.Form(), Qt::Key_F12);
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(18, 52, 86));
+        QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#123456"));
+        QApplication::clipboard()->setText("5649426");
+        QTest::keyClick(&f.Form(), Qt::Key_F12);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].text, QString("無法判斷色碼格式!"));
+        QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_OK | MB_ICONERROR));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(18, 52, 86));
+    }
+
+    void htmlAndCssButtonsCopyTheOtherFormWithCtrl()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        QTest::mouseClick(f.Find<QToolButton>("SpeedButton1"), Qt::LeftButton);
+        QCOMPARE(Clipboard(), QString("#123456"));
+        QTest::mouseClick(f.Find<QToolButton>("SpeedButton3"), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(Clipboard(), QString("RGB(7%,20%,33%)"));
+    }
+
+    void fieldMenuPastesIntoTheHtmlField()
+    {
+        MainFormFixture f;
+        auto* html = f.Find<QLineEdit>("EditHTML");
+        emit html->customContextMenuRequested(QPoint(2, 2));
+        QVERIFY(f.Form().FieldMenu()->findChild<QAction*>("N37")->isVisible());
+        QApplication::clipboard()->setText("fff");
+        f.Form().FieldMenu()->findChild<QAction*>("N13")->trigger();
+        f.Form().FieldMenu()->hide();
+        QCOMPARE(html->text(), QString("#FFF000"));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(255, 240, 0));
+        // Another field takes the text through its own rules; no "without #" item there.
+        auto* red = f.Find<QLineEdit>("EditRed");
+        emit red->customContextMenuRequested(QPoint(2, 2));
+        QVERIFY(!f.Form().FieldMenu()->findChild<QAction*>("N37")->isVisible());
+        QApplication::clipboard()->setText("300");
+        f.Form().FieldMenu()->findChild<QAction*>("N13")->trigger();
+        f.Form().FieldMenu()->hide();
+        QCOMPARE(red->text(), QString("255"));
+        f.Form().FieldMenu()->findChild<QAction*>("N12")->trigger();
+        QCOMPARE(Clipboard(), QString("255"));
+    }
+
+    void ringClicksAndDragSetTheHue()
+    {
+        MainFormFixture f;
+        f.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        f.Form().MainColor.SetHSB(0, 100, 100);
+        auto* ring = f.Find<TColorRing>("ColorRing");
+        const QPoint centre(77, 77);
+        QTest::mousePress(ring->Image1(), Qt::LeftButton, {}, centre + QPoint(0, -40));
+        QCOMPARE(f.Form().MainColor.Hue(), 270);
+        QTest::mousePress(ring->Image1(), Qt::LeftButton, {}, centre + QPoint(24, 0));  // the white disc
+        QCOMPARE(f.Form().MainColor.Hue(), 270);
+
+        // "四等分": clicking the scheme marker at 120 (hue 300 + 180) makes it the hue.
+        f.Find<QComboBox>("ComboBox2")->setCurrentIndex(3);
+        f.Form().MainColor.SetHue(300);
+        QWidget* marker = ring->SchemeMarker(1);
+        QVERIFY(marker->isVisible());
+        QTest::mousePress(ring->SchemeMarker(2), Qt::LeftButton);
+        QCOMPARE(f.Form().MainColor.Hue(), 120);
+
+        // A drag of the main marker: the hue follows, one history entry at the end.
+        const std::size_t before = f.Form().History.Entries().size();
+        QWidget* main = ring->ShapeMain();
+        QTest::mousePress(main, Qt::LeftButton, {}, QPoint(10, 10));
+        for (const QPoint target : {centre + QPoint(40, 0), centre + QPoint(0, 40)})
+            QTest::mouseMove(main, target - main->pos());
+        QTest::mouseRelease(main, Qt::LeftButton, {}, centre + QPoint(0, 40) - main->pos());
+        QCOMPARE(f.Form().MainColor.Hue(), 90);
+        QCOMPARE(f.Find<QLineEdit>("Edit1")->text(), QString("90"));
+        QCOMPARE(f.Form().History.Entries().size(), before + 1);
+        QVERIFY(!f.Form().SkipHistory);
+
+        ring->PopupMenu1()->findChild<QAction*>("N1802")->trigger();
+        QCOMPARE(f.Form().MainColor.Hue(), 180);
+    }
+
+    void paletteOpensPicksAndCloses()
+    {
+        MainFormFixture f;
+        auto* button = f.Find<QToolButton>("SpeedButton5");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(f.Form().IsWebPaletteOpen());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!f.Form().IsWebPaletteOpen());
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        auto* image = f.Find<ImageView>("Image2");
+        QCOMPARE(image->Image().pixelColor(7 * 11 + 5, 8 * 11 + 5), QColor(0xCC, 0x33, 0x66));
+        QTest::mouseMove(image, QPoint(7 * 11 + 5, 8 * 11 + 5));
+        // Named like the swatch list's and the ring's markers, so looked up in the panel.
+        auto* marker = f.Find<QWidget>("Panel1")->findChild<QWidget*>("Shape1");
+        QCOMPARE(marker->pos(), image->pos() + QPoint(77, 88));
+        QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0xCC, 0x33, 0x66));
+        QVERIFY(!f.Form().IsWebPaletteOpen());
+
+        // The continuous arrangement, and the bottom row's magenta.
+        QTest::mouseClick(button, Qt::LeftButton);
+        f.Find<QRadioButton>("RadioButton2")->click();
+        QCOMPARE(image->Image().pixelColor(7 * 11 + 5, 8 * 11 + 5), QColor(0x99, 0x66, 0x33));
+        QTest::mouseMove(image, QPoint(11 * 11 + 5, 12 * 11 + 5));
+        QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(255, 0, 255));
+        f.Close();
+        QCOMPARE(f.ConfigBytes().contains("LastWebPalette=2"), true);
+    }
+
+    void webSafeIndicatorClickConvertsAndHides()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        auto* indicator = f.Find<ColorPanel>("Panel2");
+        QTest::mouseClick(indicator, Qt::LeftButton);
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0, 51, 102));
+        QVERIFY(!indicator->isVisible());
+    }
+
+    void temporaryColoursStoreResetAndPick()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        QTest::mouseClick(f.Find<QToolButton>("SpeedButton11"), Qt::LeftButton);
+        auto* first = f.Find<ColorPanel>("Panel9");
+        QCOMPARE(first->Color(), MakeColor(18, 52, 86));
+        auto* strip = f.Find<ImageView>("ImageGradually");
+        QCOMPARE(strip->Image().pixelColor(5, 0), QColor(18, 52, 86));
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(5, 24));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(136, 153, 170));  // half-way to white, truncated
+
+        QTest::mouseClick(first, Qt::RightButton);  // resets before the menu, even if dismissed
+        QCOMPARE(first->Color(), MakeColor(0, 0, 0));
+        f.Form().findChild<QMenu*>("PopupMenu5")->hide();
+        QTest::mouseClick(f.Find<ColorPanel>("Panel10"), Qt::LeftButton);
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(255, 255, 255));
+    }
+
+    void quickCommands()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetHSB(200, 60, 70);
+        f.Find<QAction>("N17")->trigger();
+        QCOMPARE(f.Form().MainColor.Hue(), 20);
+        QCOMPARE(f.Form().MainColor.Saturation(), 60);
+        QCOMPARE(f.Form().MainColor.Brightness(), 70);
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        f.Find<QAction>("N42")->trigger();
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(237, 203, 169));
+
+        // The random colour: every draw is 10..255; a low source gives the floor.
+        std::vector<std::pair<int, int>> asked;
+        const auto previous = SetRandomSource([&](int lo, int hi) {
+            asked.emplace_back(lo, hi);
+            return lo;
+        });
+        f.Find<QAction>("N23")->trigger();
+        SetRandomSource(previous);
+        QCOMPARE(asked.size(), std::size_t(3));
+        QVERIFY(std::all_of(asked.begin(), asked.end(), [](auto r) { return r == std::pair(10, 255); }));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(10, 10, 10));
+        for (int i = 0; i < 200; ++i) {
+            f.Find<QAction>("N23")->trigger();
+            const TMainColor& c = f.Form().MainColor;
+            QVERIFY(c.Red() >= 10 && c.Green() >= 10 && c.Blue() >= 10);
+        }
+
+        f.Form().CopyColorAsPicture();
+        const QImage picture = QApplication::clipboard()->image();
+        QCOMPARE(picture.size(), QSize(20, 20));
+        QCOMPARE(FromQColor(picture.pixelColor(10, 10)), f.Form().MainColor.GetColor());
+    }
+};
+
+QTEST_MAIN(MainFormCommandsTest)
+#include "MainFormCommandsTest.moc"
