@@ -71,7 +71,8 @@ public:
     void ColorStyleClick(int style);
     // Stores many items (swatch item texts) in the open set with one write of its
     // file, creating a set first when none is open. False when the user cancelled.
-    bool StoreInOpenSet(const std::vector<std::string>& items);
+    // pauseBlocks: the block view is repainted once at the end instead of as items arrive.
+    bool StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks = true);
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const TColorList& list);
     std::filesystem::path OpenSetPath() const;

@@ -311,12 +311,12 @@ void TMainForm::AppendItems(const std::vector<std::string>& items)
     }
 }
 
-bool TMainForm::StoreInOpenSet(const std::vector<std::string>& items)
+bool TMainForm::StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks)
 {
     if (!IsSetOpen() && !NewSet())
         return false;
     TColorList* list = ui_->ColorList1;
-    list->Items().BlocksEnabled = false;
+    list->Items().BlocksEnabled = !pauseBlocks;
     list->Items().AutoSave = false;
     AppendItems(items);
     list->SaveItems(OpenSetPath());
