@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "app/capture/THistoryForm.h"
 #include "app/mainwindow/TColorRing.h"
 #include "app/mainwindow/TColorTrackBar.h"
 #include "app/platform/ApplicationTitle.h"
@@ -81,6 +82,8 @@ TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
+    if (HistoryForm)
+        HistoryForm->close();
     if (MainForm == this)
         MainForm = nullptr;
     TColorList::IsSetOpen = nullptr;
@@ -271,6 +274,7 @@ void TMainForm::ConnectEditors()
 
     connect(ui_->N46, &QAction::triggered, this, &TMainForm::OptionWebSafeClicked);
     connect(ui_->N48, &QAction::triggered, this, &TMainForm::OptionToolTipsClicked);
+    connect(ui_->N58, &QAction::triggered, this, [this] { ToggleHistoryWindow(*this); });
     connect(ui_->N61, &QAction::triggered, this, [this] {
         // The action has already flipped its check mark; follow it.
         platform::SetTopmost(this, ui_->N61->isChecked());
@@ -555,17 +559,24 @@ void TMainForm::SaveSettings()
     s.MianFormX = x();
     s.MianFormY = y();
     s.HistoryCount = History.Capacity();
-    s.LastWebPalette.reset();
-    for (int n = 1; n <= 2; ++n) {
-        if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {
-            s.LastWebPalette = n;
-            break;
-        }
-    }
+    s.LastWebPalette.reset();  // written after the tool windows, below
     WriteMainSettings(ini, s);
     // A settings file that cannot be written loses the settings without a message;
     // the next start uses the defaults or the old values.
     ini.Save();
+
+    // The tool windows that remember their position write it as they close.
+    if (HistoryForm)
+        HistoryForm->close();
+
+    for (int n = 1; n <= 2; ++n) {
+        if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {
+            IniFile again(ConfigPath());
+            again.WriteInteger(kNoteSection, "LastWebPalette", n);
+            again.Save();
+            break;
+        }
+    }
 }
 
 void TMainForm::OptionWebSafeClicked()

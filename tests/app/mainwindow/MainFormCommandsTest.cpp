@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(f.Form().MainColor.Hue(), 120);
 
         // A drag of the main marker: the hue follows, one history entry at the end.
-        const std::size_t before = f.Form().History.Entries().size();
+        const std::size_t before = f.Form().History.Buffer().size();
         QWidget* main = ring->ShapeMain();
         QTest::mousePress(main, Qt::LeftButton, {}, QPoint(10, 10));
         for (const QPoint target : {centre + QPoint(40, 0), centre + QPoint(0, 40)})
@@ -152,7 +152,7 @@ private slots:
         QTest::mouseRelease(main, Qt::LeftButton, {}, centre + QPoint(0, 40) - main->pos());
         QCOMPARE(f.Form().MainColor.Hue(), 90);
         QCOMPARE(f.Find<QLineEdit>("Edit1")->text(), QString("90"));
-        QCOMPARE(f.Form().History.Entries().size(), before + 1);
+        QCOMPARE(f.Form().History.Buffer().size(), before + 1);
         QVERIFY(!f.Form().SkipHistory);
 
         ring->PopupMenu1()->findChild<QAction*>("N1802")->trigger();

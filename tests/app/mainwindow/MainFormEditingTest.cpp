@@ -151,11 +151,11 @@ private slots:
     {
         MainFormFixture f;
         f.Form().MainColor.SetRGB(0, 0, 0);
-        const std::size_t before = f.Form().History.Entries().size();
+        const std::size_t before = f.Form().History.Buffer().size();
         DragMarker(f.Find<TColorTrackBar>("ColorBarRed"), 200);
         QCOMPARE(f.Form().MainColor.Red(), 200);
-        QCOMPARE(f.Form().History.Entries().size(), before + 1);
-        QCOMPARE(f.Form().History.Entries().back(), MakeColor(200, 0, 0));
+        QCOMPARE(f.Form().History.Buffer().size(), before + 1);
+        QCOMPARE(f.Form().History.Buffer().front(), std::string("200"));
         QVERIFY(!f.Form().SkipHistory);
     }
 
