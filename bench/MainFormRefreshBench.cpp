@@ -3,31 +3,19 @@
 // per mouse move, so it must stay well under the 16 ms of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "app/mainwindow/TMainForm.h"
+#include "bench/BenchApplication.h"
 
 namespace {
 
 using namespace pigmora;
 
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "MainFormRefreshBench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
-
 void BM_RefreshColorHsbPage(benchmark::State& state)
 {
-    Application();
+    bench::OffscreenApplication();
     QTemporaryDir folder;
     TMainForm form(folder.path().toStdString());
     form.show();

@@ -2,12 +2,12 @@
 // of the file) and painting the block view of its colours.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "app/swatch/BlockPicture.h"
 #include "app/swatch/TColorList.h"
+#include "bench/BenchApplication.h"
 #include "core/swatch/SwatchFile.h"
 
 namespace {
@@ -15,18 +15,6 @@ namespace {
 using namespace pigmora;
 
 constexpr int kItems = 100000;
-
-QApplication& Application()
-{
-    static int argc = 1;
-    static char name[] = "SwatchBench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *application;
-}
 
 std::vector<std::string> LargeSet()
 {
@@ -45,7 +33,7 @@ struct LargeSetFile {
 
 void BM_OpenLargeSet(benchmark::State& state)
 {
-    Application();
+    bench::OffscreenApplication();
     LargeSetFile file;
     TColorList list;
     list.resize(193, 147);
@@ -59,7 +47,7 @@ BENCHMARK(BM_OpenLargeSet)->Unit(benchmark::kMillisecond);
 
 void BM_AddColourToLargeSet(benchmark::State& state)
 {
-    Application();
+    bench::OffscreenApplication();
     LargeSetFile file;
     TColorList list;
     list.LoadItems(file.path);
@@ -75,7 +63,7 @@ BENCHMARK(BM_AddColourToLargeSet)->Unit(benchmark::kMillisecond);
 
 void BM_PaintBlocksOfLargeSet(benchmark::State& state)
 {
-    Application();
+    bench::OffscreenApplication();
     TColorList list;
     list.resize(193, 147);
     list.Items().SetItems(LargeSet());

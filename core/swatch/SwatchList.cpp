@@ -87,12 +87,8 @@ void SwatchList::ClearItems()
     Changed();
 }
 
-bool SwatchList::MoveUp()
+bool SwatchList::ExchangeAndSelect(int s, int t)
 {
-    const int s = selected_;
-    const int t = s - 1;
-    if (s < 0 || t < 0)
-        return false;
     std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
     selected_ = t;
     Save();
@@ -100,17 +96,16 @@ bool SwatchList::MoveUp()
     return true;
 }
 
+bool SwatchList::MoveUp()
+{
+    const int s = selected_;
+    return s > 0 && ExchangeAndSelect(s, s - 1);
+}
+
 bool SwatchList::MoveDown()
 {
     const int s = selected_;
-    const int t = s + 1;
-    if (s < 0 || t >= Count())
-        return false;
-    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
-    selected_ = t;
-    Save();
-    Changed();
-    return true;
+    return s >= 0 && s + 1 < Count() && ExchangeAndSelect(s, s + 1);
 }
 
 bool SwatchList::MoveSelectedBefore(int dropIndex)
@@ -158,26 +153,14 @@ bool SwatchList::MoveBlockUp(int n)
 {
     const int s = BlockItemIndex(n);
     const int t = BlockItemIndex(n - 1);
-    if (s < 0 || t < 0 || t >= s)
-        return false;
-    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
-    selected_ = t;
-    Save();
-    Changed();
-    return true;
+    return s >= 0 && t >= 0 && t < s && ExchangeAndSelect(s, t);
 }
 
 bool SwatchList::MoveBlockDown(int n)
 {
     const int s = BlockItemIndex(n);
     const int t = BlockItemIndex(n + 1);
-    if (s < 0 || t < 0 || s >= t)
-        return false;
-    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
-    selected_ = t;
-    Save();
-    Changed();
-    return true;
+    return s >= 0 && t >= 0 && s < t && ExchangeAndSelect(s, t);
 }
 
 bool SwatchList::DeleteBlock(int n)

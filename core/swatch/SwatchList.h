@@ -77,6 +77,8 @@ public:
 
 private:
     void Changed();
+    // Exchanges items s and t, selects t, saves; always true.
+    bool ExchangeAndSelect(int s, int t);
 
     std::vector<std::string> items_;
     int selected_ = -1;
