@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
+    QApplication::setFont(pigmora::platform::FormFont());
 
     // The program's own folder holds its settings and swatch sets, so a copy of the
     // program file in another folder is a separate Pigmora.

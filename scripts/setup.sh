@@ -9,7 +9,7 @@ PIGMORA_PACKAGES=(
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
   libgtest-dev libbenchmark-dev    # tests and benchmarks
-  fonts-arphic-uming fonts-dejavu-core  # Ming face for the Chinese captions
+  fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # Ming face for the captions, condensed sans
   xvfb xauth x11-utils xdotool imagemagick  # a virtual display and screenshots for ./run
   openbox                          # window frames and titles on that display
 )

@@ -1,3 +1,4 @@
+#include "app/platform/Menus.h"
 #include "app/mainwindow/TColorRing.h"
 
 #include <QLineEdit>
@@ -84,10 +85,8 @@ TColorRing::TColorRing(QWidget* parent)
     const std::tuple<const char*, const char*, int> items[] = {
         {"N01", "設為 0 度", 0}, {"N901", "設為 90 度", 90}, {"N1802", "設為 180 度", 180}, {"N2701", "設為 270 度", 270}};
     for (const auto& [name, caption, tag] : items) {
-        QAction* action = menu_->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
         const int hue = tag;
-        connect(action, &QAction::triggered, this, [this, hue] { ChooseHue(hue); });
+        AddMenuCommand(menu_, name, caption, this, [this, hue] { ChooseHue(hue); });
     }
     connect(image_, &ImageView::MousePressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton && IsOnRing(kRingCenter, kRingCenter, at.x(), at.y()))

@@ -1,3 +1,4 @@
+#include "app/platform/Menus.h"
 #include "app/mainwindow/TMainForm.h"
 
 #include <QActionGroup>
@@ -7,8 +8,11 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "app/capture/TForm2.h"
 #include "app/capture/THistoryForm.h"
+#include "app/capture/TImgPick.h"
 #include "app/mainwindow/TColorRing.h"
 #include "app/mainwindow/TColorTrackBar.h"
 #include "app/platform/ApplicationTitle.h"
@@ -82,6 +86,8 @@ TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
+    // Focus moves while the window goes; nothing of the form may be looked at then.
+    disconnect(focusWatch_);
     if (HistoryForm)
         HistoryForm->close();
     if (MainForm == this)
@@ -130,6 +136,11 @@ void TMainForm::FormCreate()
         button->setIcon(ImageListIcon(index));
 
     inputBox_ = new TMyInputBox(appPath_, this);
+    screenPicker_ = std::make_unique<TForm2>();
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, screenPicker_.get(), &TForm2::CaptureAndShow);
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
@@ -166,10 +177,8 @@ void TMainForm::BuildPopupMenus()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const std::pair<const char*, const char*> fieldItems[] = {
         {"N12", "複製色碼"}, {"N37", "複製色碼 (沒有 # 符號)"}, {"N13", "貼上色碼"}};
-    for (const auto& [name, caption] : fieldItems) {
-        QAction* action = PopupMenu1->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
-    }
+    for (const auto& [name, caption] : fieldItems)
+        AddMenuItem(PopupMenu1, name, caption);
 
     // The style menu of the swatch style button, kept in step with "色票樣式".
     PopupMenu4 = new QMenu(this);
@@ -275,6 +284,11 @@ void TMainForm::ConnectEditors()
     connect(ui_->N46, &QAction::triggered, this, &TMainForm::OptionWebSafeClicked);
     connect(ui_->N48, &QAction::triggered, this, &TMainForm::OptionToolTipsClicked);
     connect(ui_->N58, &QAction::triggered, this, [this] { ToggleHistoryWindow(*this); });
+    connect(ui_->N49, &QAction::triggered, this, [this] { StartScreenPick(0); });
+    connect(ui_->N50, &QAction::triggered, this, [this] { StartScreenPick(1); });
+    connect(ui_->N55, &QAction::triggered, this, &TMainForm::OpenImagePicker);
+    // "螢幕取色" acts on the left button's release: with Ctrl many points, else one.
+    ui_->SpeedButton2->installEventFilter(this);
     connect(ui_->N61, &QAction::triggered, this, [this] {
         // The action has already flipped its check mark; follow it.
         platform::SetTopmost(this, ui_->N61->isChecked());
@@ -448,6 +462,12 @@ void TMainForm::TrackBarReported(TColorTrackBar* bar, GradientBar kind, int posi
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui_->SpeedButton2 && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && ui_->SpeedButton2->rect().contains(mouse->position().toPoint()))
+            StartScreenPick(mouse->modifiers() & Qt::ControlModifier ? 1 : 0);
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (watched == ui_->Shape1) {
         // The web palette's marker lies over the cell under the pointer: moves go on
         // choosing cells, a left press picks the cell's colour.
@@ -604,6 +624,19 @@ void TMainForm::OptionToolTipsClicked()
     const bool keep = answer != platform::IDYES;
     ui_->N48->setChecked(keep);
     platform::SetToolTipsEnabled(keep);
+}
+
+void TMainForm::StartScreenPick(int pickMode)
+{
+    screenPicker_->PickMode = pickMode;
+    // Hidden first, so the window is not in the picture.
+    hide();
+    Timer1->start();
+}
+
+void TMainForm::OpenImagePicker()
+{
+    pigmora::OpenImagePicker(this);
 }
 
 void TMainForm::ToggleAlwaysOnTop()

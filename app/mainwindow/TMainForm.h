@@ -14,6 +14,7 @@
 class QLineEdit;
 class QMenu;
 class QAction;
+class QTimer;
 
 namespace Ui {
 class TMainForm;
@@ -24,6 +25,7 @@ namespace pigmora {
 class TColorTrackBar;
 class TColorList;
 class TMyInputBox;
+class TForm2;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -93,6 +95,11 @@ public:
     void DrawWebPalette(int arrangement);
     bool IsWebPaletteOpen() const;
 
+    // --- colour capture ---
+    // Starts the screen picker: the window hides and the screen is taken 200 ms later.
+    void StartScreenPick(int pickMode);
+    void OpenImagePicker();
+
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
@@ -157,6 +164,9 @@ private:
     int webPaletteArrangement_ = 1;
     ColorInt webPaletteMarkerColor_ = 0;
     TMyInputBox* inputBox_ = nullptr;
+    QMetaObject::Connection focusWatch_;  // closes the web palette when focus leaves it
+    QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
+    std::unique_ptr<TForm2> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
     int clientHeight_ = kNormalClientHeight;
 };

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "app/platform/Menus.h"
 #include "app/mainwindow/TColorRing.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/AppMessageBox.h"
@@ -76,13 +77,9 @@ void TMainForm::ConnectCommands()
         {"N19", "加入到色票", &TMainForm::N29Click},     {"N20", "轉換成網頁安全色", &TMainForm::ToWebSafe},
         {"N43", "轉換成反相色", &TMainForm::ToInverse},  {"N44", "轉換成互補色", &TMainForm::ToComplement},
         {"N45", "亂數顏色", &TMainForm::ToRandom},       {"N47", "複製成圖片", &TMainForm::CopyColorAsPicture}};
-    for (const auto& [name, caption, command] : quick) {
-        QAction* action = PopupMenu2->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, command);
-    }
-    PopupMenu2->findChild<QAction*>(QStringLiteral("N19"))->setShortcut(QKeySequence(Qt::Key_Insert));
-    PopupMenu2->findChild<QAction*>(QStringLiteral("N19"))->setShortcutContext(Qt::WidgetShortcut);
+    for (const auto& [name, caption, command] : quick)
+        AddMenuCommand(PopupMenu2, name, caption, this, command);
+    ShowKeysOnly(PopupMenu2->findChild<QAction*>(QStringLiteral("N19")), QKeySequence(Qt::Key_Insert));
     PopupMenu2->insertSeparator(PopupMenu2->actions().at(1));
     PopupMenu2->insertSeparator(PopupMenu2->actions().last());
     ui_->Panel8->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -97,10 +94,8 @@ void TMainForm::ConnectCommands()
     const std::tuple<const char*, const char*, ColorInt> resets[] = {
         {"N53", "黑色", MakeColor(0, 0, 0)}, {"N54", "白色", MakeColor(255, 255, 255)}};
     for (const auto& [name, caption, color] : resets) {
-        QAction* action = PopupMenu5->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
         const ColorInt chosen = color;
-        connect(action, &QAction::triggered, this, [this, chosen] {
+        AddMenuCommand(PopupMenu5, name, caption, this, [this, chosen] {
             findChild<ColorPanel*>(QStringLiteral("Panel%1").arg(PopupMenu5->property("tag").toInt()))->SetColor(chosen);
             PaintGradientStrip();
         });
@@ -131,7 +126,7 @@ void TMainForm::ConnectCommands()
     connect(ui_->Image2, &ImageView::MousePressed, this, [this](Qt::MouseButton, QPoint at) { WebPaletteHover(at); });
     ui_->Shape1->setMouseTracking(true);
     ui_->Shape1->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         // Focus leaving the open panel closes it.
         if (IsWebPaletteOpen() && old && ui_->Panel1->isAncestorOf(old) && !(now && ui_->Panel1->isAncestorOf(now)))
             ParkWebPalette();

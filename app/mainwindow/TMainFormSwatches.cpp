@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QMenu>
 
+#include "app/platform/Menus.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
@@ -107,9 +108,8 @@ void TMainForm::ConnectSwatches()
     for (const auto& [name, index] : pictures)
         list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name))->setIcon(ImageListIcon(index));
     for (const auto& [name, keys] : {std::pair{"N7", "Shift+Ins"}, std::pair{"N8", "Ctrl+Ins"}}) {
-        QAction* action = list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-        action->setShortcutContext(Qt::WidgetShortcut);  // shown only; the main menu owns the keys
+        ShowKeysOnly(list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name)),
+                     QKeySequence(QString::fromLatin1(keys)));
     }
 
     connect(ui_->ComboBox1, &QComboBox::activated, this, &TMainForm::ComboBox1Change);
@@ -129,11 +129,7 @@ void TMainForm::ConnectSwatches()
         {"N30", "加入分隔線", "Shift+Ins", &TMainForm::N30Click},
         {"N31", "加入文字", "Ctrl+Ins", &TMainForm::N31Click}};
     for (const auto& [name, caption, keys, command] : adds) {
-        QAction* action = PopupMenu3->addAction(QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
-        action->setShortcutContext(Qt::WidgetShortcut);
-        connect(action, &QAction::triggered, this, command);
+        ShowKeysOnly(AddMenuCommand(PopupMenu3, name, caption, this, command), QKeySequence(QString::fromLatin1(keys)));
     }
     connect(ui_->SpeedButton6, &QToolButton::clicked, this, [this] {
         PopupMenu3->popup(mapToGlobal(QPoint(ui_->SpeedButton6->x(), MenuHeight() + ui_->SpeedButton6->y() + 20)));

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QFont>
+
 namespace pigmora::platform {
 
 // Maps the face names the forms ask for to faces installed here, so that the
 // Traditional Chinese captions render without editing every form.
 void InstallFontSubstitutions();
+
+// The font the windows are designed with (11 pixels, MS Sans Serif).
+QFont FormFont();
 
 }  // namespace pigmora::platform

@@ -1,3 +1,4 @@
+#include "app/platform/Menus.h"
 #include "app/swatch/TColorList.h"
 
 #include <QApplication>
@@ -106,10 +107,7 @@ TColorList::TColorList(QWidget* parent)
 
 QAction* TColorList::AddMenuItem(QMenu* menu, const char* name, const char* caption, void (TColorList::*command)())
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
-    action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, command);
-    return action;
+    return AddMenuCommand(menu, name, caption, this, command);
 }
 
 void TColorList::resizeEvent(QResizeEvent*)

@@ -1,0 +1,316 @@
+#include "app/capture/TImgPick.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <utility>
+
+#include "app/mainwindow/TMainForm.h"
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/ColorPanel.h"
+#include "app/platform/ModalDialogs.h"
+#include "app/resources/Cursors.h"
+#include "app/resources/ImageList.h"
+#include "app/swatch/SwatchListBox.h"
+#include "app/swatch/TColorList.h"
+#include "ui_TImgPick.h"
+
+namespace pigmora {
+
+TImgPick* ImgPick = nullptr;
+
+namespace {
+
+// The picture kinds offered in the open dialog, limited to those this Qt build reads.
+QString PictureFilter()
+{
+    static const std::pair<const char*, const char*> kKinds[] = {
+        {"jpeg", "*.jpg *.jpeg"}, {"bmp", "*.bmp"}, {"png", "*.png"},
+        {"gif", "*.gif"},         {"tiff", "*.tif *.tiff"}, {"webp", "*.webp"},
+    };
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const auto& [format, suffixes] : kKinds) {
+        if (readable.contains(QByteArray(format)))
+            patterns << QString::fromLatin1(suffixes);
+    }
+    return QStringLiteral("圖檔 (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+// The picture as it is shown and read: 32-bit opaque pixels, transparent parts
+// laid over white.
+QImage OpaquePicture(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, picture);
+    return opaque;
+}
+
+}  // namespace
+
+// --- ZoomedImage ---
+
+ZoomedImage::ZoomedImage(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ZoomedImage::SetPicture(const QImage* picture, int zoom)
+{
+    picture_ = picture;
+    zoom_ = zoom;
+    update();
+}
+
+void ZoomedImage::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!picture_ || picture_->isNull())
+        return;
+    // The picture pixels under the exposed area, each drawn as a zoom x zoom block.
+    const QRect exposed = event->rect() & rect();
+    const QRect source =
+        QRect(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
+              QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_)) &
+        picture_->rect();
+    if (source.isEmpty())
+        return;
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), *picture_, source);
+}
+
+void ZoomedImage::mousePressEvent(QMouseEvent* event)
+{
+    emit MousePressed(event->button(), event->position().toPoint());
+}
+
+void ZoomedImage::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMoved(event->position().toPoint());
+}
+
+void ZoomedImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseReleased(event->button(), event->position().toPoint());
+}
+
+// --- TImgPick ---
+
+TImgPick::TImgPick(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TImgPick>())
+{
+    ui_->setupUi(this);
+    ImgPick = this;
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(640, 480);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    ui_->SpeedButton1->setIcon(ImageListIcon(images::kOpen));
+    ui_->SpeedButton2->setIcon(ImageListIcon(images::kPaste));
+    ui_->SpeedButton3->setIcon(ImageListIcon(images::kSave));
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TImgPick::SpeedButton1Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TImgPick::SpeedButton2Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &TImgPick::SpeedButton3Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TImgPick::SpeedButton4Click);
+    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &TImgPick::SpeedButton5Click);
+
+    // The capture list lives only as long as the window: no file behind it.
+    TColorList* list = ui_->ColorList1;
+    list->SetStyle(0);
+    list->Items().AutoSave = false;
+    list->Items().FileName.clear();
+    list->ListBox()->setToolTip(QStringLiteral("已擷取顏色列表"));
+
+    // The scroll area shows its picture widget when it takes it; nothing is shown yet.
+    ui_->Image1->hide();
+    ui_->LabelSize->hide();
+    ui_->Image1->setCursor(EyedropperCursor());
+    ui_->Image1->setMouseTracking(true);
+    ui_->Image1->SetPicture(&imageBuffer_, 1);
+    connect(ui_->Image1, &ZoomedImage::MousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { Image1MouseDown(button); });
+    connect(ui_->Image1, &ZoomedImage::MouseMoved, this, &TImgPick::Image1MouseMove);
+    connect(ui_->Image1, &ZoomedImage::MouseReleased, this, &TImgPick::Image1MouseUp);
+
+    // The keypad zoom keys work whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+TImgPick::~TImgPick()
+{
+    if (ImgPick == this)
+        ImgPick = nullptr;
+}
+
+int TImgPick::Zoom() const
+{
+    return ui_->LabelZoom->text().toInt();
+}
+
+TColorList* TImgPick::ColorList1() const
+{
+    return ui_->ColorList1;
+}
+
+void TImgPick::SpeedButton1Click()
+{
+    const QString path = platform::AskFilePath(
+        this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), QString(), PictureFilter()});
+    if (path.isEmpty())
+        return;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        platform::AppMessageBox(
+            QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), reader.errorString()),
+            QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    ShowPicture(std::move(picture));
+}
+
+void TImgPick::SpeedButton2Click()
+{
+    QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull())
+        return;
+    ShowPicture(std::move(picture));
+}
+
+void TImgPick::SpeedButton3Click()
+{
+    TColorList* list = ui_->ColorList1;
+    const std::vector<std::string> items = list->Items().Items();
+    if (!MainForm || !MainForm->StoreInOpenSet(items, false))
+        return;
+    MainForm->show();
+    // Emptied first, so that closing has nothing to ask about.
+    list->ClearItems(false);
+    accept();
+}
+
+void TImgPick::SpeedButton4Click()
+{
+    const int zoom = Zoom() + 1;
+    if (zoom > kMaxZoom)
+        return;
+    ApplyZoom(zoom);
+}
+
+void TImgPick::SpeedButton5Click()
+{
+    const int zoom = Zoom() - 1;
+    if (zoom <= 0)
+        return;
+    ApplyZoom(zoom);
+}
+
+void TImgPick::reject()
+{
+    if (ui_->ColorList1->Items().Count() > 0 &&
+        platform::AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(),
+                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        return;
+    QDialog::reject();
+}
+
+bool TImgPick::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && ZoomKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TImgPick::keyPressEvent(QKeyEvent* event)
+{
+    if (!ZoomKey(*event))
+        QDialog::keyPressEvent(event);
+}
+
+// The numeric keypad's + and - zoom; the main keyboard's do not.
+bool TImgPick::ZoomKey(const QKeyEvent& event)
+{
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return false;
+    if (event.key() == Qt::Key_Plus) {
+        SpeedButton4Click();
+        return true;
+    }
+    if (event.key() == Qt::Key_Minus) {
+        SpeedButton5Click();
+        return true;
+    }
+    return false;
+}
+
+void TImgPick::ShowPicture(QImage picture)
+{
+    imageBuffer_ = OpaquePicture(picture);
+    ApplyZoom(1);
+    ui_->ScrollBox1->horizontalScrollBar()->setValue(0);
+    ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+    ui_->Image1->show();
+    ui_->LabelSize->setText(QStringLiteral("Size : %1 x %2").arg(imageBuffer_.width()).arg(imageBuffer_.height()));
+    ui_->LabelSize->show();
+}
+
+void TImgPick::ApplyZoom(int zoom)
+{
+    ui_->LabelZoom->setText(QString::number(zoom));
+    ui_->Image1->SetPicture(&imageBuffer_, zoom);
+    ui_->Image1->resize(imageBuffer_.size() * zoom);
+}
+
+void TImgPick::Image1MouseDown(Qt::MouseButton button)
+{
+    heldButton_ = button;
+}
+
+void TImgPick::Image1MouseMove(QPoint position)
+{
+    // While a button is held the read-outs keep the colour a click would add.
+    if (heldButton_ != Qt::NoButton || position.x() < 0 || position.y() < 0)
+        return;
+    const int zoom = Zoom();
+    const QPoint pixel(position.x() / zoom, position.y() / zoom);
+    if (!imageBuffer_.valid(pixel))
+        return;
+    const QRgb rgb = imageBuffer_.pixel(pixel);
+    const int red = qRed(rgb);
+    const int green = qGreen(rgb);
+    const int blue = qBlue(rgb);
+    pickColor_ = MakeColor(red, green, blue);
+    ui_->Panel8->SetColor(pickColor_);
+    const Hsb hsb = RGBToHSB(red, green, blue);
+    ui_->LabelRGB->setText(QStringLiteral("RGB : %1 , %2 , %3").arg(red).arg(green).arg(blue));
+    ui_->LabelHSB->setText(
+        QStringLiteral("HSB : %1 , %2 , %3").arg(hsb.hue).arg(hsb.saturation).arg(hsb.brightness));
+    ui_->LabelXY->setText(QStringLiteral("X : %1 , Y : %2").arg(position.x()).arg(position.y()));
+}
+
+void TImgPick::Image1MouseUp(Qt::MouseButton button, QPoint position)
+{
+    const bool leftClick =
+        button == Qt::LeftButton && heldButton_ == Qt::LeftButton && ui_->Image1->rect().contains(position);
+    heldButton_ = Qt::NoButton;
+    if (leftClick)
+        ui_->ColorList1->AddColorItem(pickColor_);
+}
+
+void OpenImagePicker(QWidget* parent)
+{
+    TImgPick window(parent);
+    platform::ExecDialog(window);
+}
+
+}  // namespace pigmora

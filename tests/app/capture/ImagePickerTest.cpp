@@ -1,0 +1,376 @@
+// The image colour picker driven as a user would: pictures opened and pasted,
+// zoomed by buttons and keypad keys, colours read under the pointer and clicked
+// into the capture list, which is stored in a set or given up on closing.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include "app/capture/TImgPick.h"
+#include "app/platform/ColorPanel.h"
+#include "app/swatch/SwatchListBox.h"
+#include "app/swatch/TColorList.h"
+#include "app/swatch/TForm3.h"
+#include "core/swatch/SwatchFile.h"
+#include "core/swatch/SwatchItem.h"
+#include "support/MainFormFixture.h"
+#include "support/Seams.h"
+
+using namespace pigmora;
+using namespace pigmora::platform;
+using pigmora::testing::MainFormFixture;
+using pigmora::testing::ScriptedDialogs;
+using pigmora::testing::ScriptedMessageBoxes;
+
+namespace {
+
+using Items = std::vector<std::string>;
+
+// Every pixel of it differs from its neighbours.
+QImage Gradient(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 4, y * 4, 77));
+    }
+    return picture;
+}
+
+ColorInt ColorAt(const QImage& picture, QPoint pixel)
+{
+    return FromQColor(picture.pixelColor(pixel));
+}
+
+// The main window (for MainForm), the seams and a picker window not yet shown.
+struct Session {
+    MainFormFixture f;
+    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    QTemporaryDir dir;
+    TImgPick window;
+
+    template <typename T>
+    T* Find(const char* name)
+    {
+        T* child = window.findChild<T*>(QString::fromLatin1(name));
+        if (!child)
+            qFatal("no control named %s", name);
+        return child;
+    }
+    QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+    ZoomedImage* Image1() { return Find<ZoomedImage>("Image1"); }
+    Items Captured() const { return window.ColorList1()->Items().Items(); }
+
+    QString SavePicture(const QString& name, const QImage& picture)
+    {
+        const QString path = dir.filePath(name);
+        if (!picture.save(path))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    void Open(const QString& path)
+    {
+        dialogs.AnswerFile(path);
+        Find<QToolButton>("SpeedButton1")->click();
+    }
+    void Click(const char* button) { Find<QToolButton>(button)->click(); }
+
+    // A pointer movement over the picture with these buttons down.
+    void Move(QPoint position, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QMouseEvent event(QEvent::MouseMove, position, Image1()->mapToGlobal(position), Qt::NoButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(Image1(), &event);
+    }
+    void Capture(QPoint position)
+    {
+        Move(position);
+        QTest::mouseClick(Image1(), Qt::LeftButton, {}, position);
+    }
+    void Show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+}  // namespace
+
+class ImagePickerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openImagePickerRunsTheWindowModally()
+    {
+        MainFormFixture f;
+        ScriptedDialogs dialogs;
+        bool seen = false;
+        dialogs.Answer([&seen](QDialog& dialog) {
+            seen = ImgPick == &dialog && dialog.windowTitle() == QString("圖像取色") &&
+                   dialog.size() == QSize(640, 480);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        OpenImagePicker(&f.Form());
+        QVERIFY(seen);
+        QCOMPARE(ImgPick, nullptr);
+    }
+
+    void openShowsThePictureAtZoomOne()
+    {
+        Session s;
+        QVERIFY(s.Image1()->isHidden());
+        QVERIFY(s.Find<QLabel>("LabelSize")->isHidden());
+        s.Open(s.SavePicture("a.png", Gradient({20, 10})));
+        s.Click("SpeedButton4");
+        s.Click("SpeedButton4");
+        QCOMPARE(s.Text("LabelZoom"), QString("3"));
+
+        s.Open(s.SavePicture("b.bmp", Gradient({7, 5})));
+        QCOMPARE(s.Text("LabelZoom"), QString("1"));
+        QCOMPARE(s.Image1()->size(), QSize(7, 5));
+        QVERIFY(!s.Image1()->isHidden());
+        QCOMPARE(s.Text("LabelSize"), QString("Size : 7 x 5"));
+        QVERIFY(!s.Find<QLabel>("LabelSize")->isHidden());
+        QCOMPARE(s.window.ImageBuffer(), Gradient({7, 5}));
+
+        const FileDialogRequest& request = s.dialogs.FileRequests().at(1);
+        QCOMPARE(request.kind, FileDialogRequest::OpenFile);
+        QCOMPARE(request.caption, QString("開啟圖檔"));
+        for (const char* pattern : {"*.bmp", "*.jpg", "*.jpeg", "*.png"})
+            QVERIFY2(request.filter.contains(QLatin1String(pattern)), pattern);
+        QCOMPARE(s.boxes.Shown().size(), 0);
+    }
+
+    void failedOpenKeepsThePictureAndZoom_data()
+    {
+        QTest::addColumn<QString>("file");  // in the temporary folder; empty = cancel
+        QTest::addColumn<bool>("complains");
+        QTest::newRow("cancelled") << QString() << false;
+        QTest::newRow("garbage bytes") << QString("bad.png") << true;
+        QTest::newRow("missing file") << QString("none.png") << true;
+    }
+    void failedOpenKeepsThePictureAndZoom()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, complains);
+        Session s;
+        s.Open(s.SavePicture("a.png", Gradient({20, 10})));
+        s.Click("SpeedButton4");
+        QFile garbage(s.dir.filePath("bad.png"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("this is not a picture at all");
+        garbage.close();
+
+        const QString path = file.isEmpty() ? QString() : s.dir.filePath(file);
+        s.Open(path);
+        QCOMPARE(s.Text("LabelZoom"), QString("2"));
+        QCOMPARE(s.Image1()->size(), QSize(40, 20));
+        QCOMPARE(s.Text("LabelSize"), QString("Size : 20 x 10"));
+        QCOMPARE(s.window.ImageBuffer(), Gradient({20, 10}));
+        QCOMPARE(s.boxes.Shown().size(), complains ? 1 : 0);
+        if (complains) {
+            QCOMPARE(s.boxes.Shown()[0].flags, MB_OK | MB_ICONERROR);
+            const QString text = s.boxes.Shown()[0].text;
+            QVERIFY2(text.startsWith("無法開啟圖檔：\n" + QDir::toNativeSeparators(path) + "\n"), qPrintable(text));
+            QVERIFY2(text.size() > path.size() + 8, "no reason given");
+        }
+    }
+
+    void pasteTakesOnlyPictures()
+    {
+        Session s;
+        QApplication::clipboard()->setText("not a picture");
+        s.Click("SpeedButton2");
+        QVERIFY(s.Image1()->isHidden());
+
+        QApplication::clipboard()->setImage(Gradient({9, 4}));
+        s.Click("SpeedButton4");
+        s.Click("SpeedButton2");
+        QCOMPARE(s.Text("LabelZoom"), QString("1"));
+        QCOMPARE(s.Image1()->size(), QSize(9, 4));
+        QCOMPARE(s.Text("LabelSize"), QString("Size : 9 x 4"));
+        QCOMPARE(s.window.ImageBuffer(), Gradient({9, 4}));
+    }
+
+    void zoomStopsAtItsBounds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("buttons") << "buttons" << true;
+        QTest::newRow("keypad keys") << "keypad" << true;
+        QTest::newRow("main keyboard keys") << "keyboard" << false;
+    }
+    void zoomStopsAtItsBounds()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, zooms);
+        Session s;
+        s.Open(s.SavePicture("a.png", Gradient({20, 10})));
+        // The keys go to the capture list, as when it has the focus.
+        QWidget* focus = s.window.ColorList1()->ListBox();
+        const auto zoom = [&](bool in) {
+            if (way == "buttons")
+                s.Click(in ? "SpeedButton4" : "SpeedButton5");
+            else
+                QTest::keyClick(focus, in ? Qt::Key_Plus : Qt::Key_Minus,
+                                way == "keypad" ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+
+        for (int i = 0; i < 12; ++i)
+            zoom(true);
+        QCOMPARE(s.Text("LabelZoom"), QString(zooms ? "10" : "1"));
+        QCOMPARE(s.Image1()->size(), zooms ? QSize(200, 100) : QSize(20, 10));
+        for (int i = 0; i < 12; ++i)
+            zoom(false);
+        QCOMPARE(s.Text("LabelZoom"), QString("1"));
+        QCOMPARE(s.Image1()->size(), QSize(20, 10));
+    }
+
+    void readoutsShowThePixelUnderThePointer_data()
+    {
+        QTest::addColumn<QPoint>("pointer");  // at zoom 3
+        QTest::addColumn<QPoint>("pixel");
+        QTest::newRow("block's first pixel") << QPoint(30, 30) << QPoint(10, 10);
+        QTest::newRow("block's last pixel") << QPoint(32, 31) << QPoint(10, 10);
+        QTest::newRow("next blocks") << QPoint(33, 29) << QPoint(11, 9);
+    }
+    void readoutsShowThePixelUnderThePointer()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, pixel);
+        Session s;
+        const QImage picture = Gradient({20, 20});
+        s.Open(s.SavePicture("a.png", picture));
+        s.Click("SpeedButton4");
+        s.Click("SpeedButton4");
+        // Never shown on screen: the colour comes from the picture itself.
+        s.Move(pointer);
+        const ColorInt color = ColorAt(picture, pixel);
+        const Rgb rgb = SplitColor(color);
+        const Hsb hsb = RGBToHSB(rgb.red, rgb.green, rgb.blue);
+        QCOMPARE(s.window.PickColor(), color);
+        QCOMPARE(s.Find<ColorPanel>("Panel8")->Color(), color);
+        QCOMPARE(s.Text("LabelRGB"), QString("RGB : %1 , %2 , %3").arg(rgb.red).arg(rgb.green).arg(rgb.blue));
+        QCOMPARE(s.Text("LabelHSB"),
+                 QString("HSB : %1 , %2 , %3").arg(hsb.hue).arg(hsb.saturation).arg(hsb.brightness));
+        QCOMPARE(s.Text("LabelXY"), QString("X : %1 , Y : %2").arg(pointer.x()).arg(pointer.y()));
+        QCOMPARE(FromQColor(s.Image1()->grab().toImage().pixelColor(pointer)), color);
+    }
+
+    void heldButtonFreezesReadoutsAndOnlyLeftClickAdds_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("adds");
+        QTest::newRow("left") << Qt::LeftButton << true;
+        QTest::newRow("right") << Qt::RightButton << false;
+        QTest::newRow("middle") << Qt::MiddleButton << false;
+    }
+    void heldButtonFreezesReadoutsAndOnlyLeftClickAdds()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, adds);
+        Session s;
+        const QImage picture = Gradient({20, 20});
+        s.Open(s.SavePicture("a.png", picture));
+        s.Move({5, 5});
+        const ColorInt before = ColorAt(picture, {5, 5});
+        const QStringList readouts{s.Text("LabelRGB"), s.Text("LabelHSB"), s.Text("LabelXY")};
+
+        QTest::mousePress(s.Image1(), button, {}, {5, 5});
+        s.Move({15, 12}, button);
+        QCOMPARE(s.window.PickColor(), before);
+        QCOMPARE(s.Find<ColorPanel>("Panel8")->Color(), before);
+        QCOMPARE((QStringList{s.Text("LabelRGB"), s.Text("LabelHSB"), s.Text("LabelXY")}), readouts);
+        QTest::mouseRelease(s.Image1(), button, {}, {15, 12});
+        QCOMPARE(s.Captured(), adds ? Items{ColorItemText(before)} : Items{});
+
+        s.Move({15, 12});
+        QCOMPARE(s.window.PickColor(), ColorAt(picture, {15, 12}));
+        QCOMPARE(s.Text("LabelXY"), QString("X : 15 , Y : 12"));
+    }
+
+    void closingWithCapturesAsks_data()
+    {
+        QTest::addColumn<bool>("captured");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("nothing captured") << false << false << 0 << false;
+        QTest::newRow("No keeps it open") << true << true << int(IDNO) << true;
+        QTest::newRow("Yes closes") << true << false << int(IDYES) << false;
+    }
+    void closingWithCapturesAsks()
+    {
+        QFETCH(bool, captured);
+        QFETCH(bool, byEscape);
+        QFETCH(int, answer);
+        QFETCH(bool, staysOpen);
+        Session s;
+        s.Show();
+        if (captured) {
+            s.Open(s.SavePicture("a.png", Gradient({20, 20})));
+            s.Capture({3, 4});
+            QCOMPARE(s.Captured().size(), std::size_t(1));
+            s.boxes.Answer(answer);
+        }
+        if (byEscape)
+            QTest::keyClick(&s.window, Qt::Key_Escape);
+        else
+            s.window.close();
+        QCOMPARE(s.window.isVisible(), staysOpen);
+        QCOMPARE(s.boxes.Shown().size(), captured ? 1 : 0);
+        if (captured) {
+            QCOMPARE(s.boxes.Shown()[0].text, QString("已有擷取顏色，確定放棄嗎？"));
+            QCOMPARE(s.boxes.Shown()[0].flags, MB_YESNO | MB_ICONWARNING);
+        }
+        QCOMPARE(s.boxes.Unexpected(), 0);
+    }
+
+    void saveNeedsASetThenClosesWithoutAsking()
+    {
+        Session s;
+        s.Show();
+        const QImage picture = Gradient({20, 20});
+        s.Open(s.SavePicture("a.png", picture));
+        s.Capture({1, 1});
+        s.Capture({3, 2});
+        const Items captured{ColorItemText(ColorAt(picture, {1, 1})), ColorItemText(ColorAt(picture, {3, 2}))};
+        QCOMPARE(s.Captured(), captured);
+
+        // No set is open: cancelling the new set dialog keeps everything.
+        s.dialogs.Answer([](QDialog& dialog) {
+            dialog.reject();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        s.Click("SpeedButton3");
+        QVERIFY(s.window.isVisible());
+        QCOMPARE(s.Captured(), captured);
+
+        s.dialogs.Answer([](QDialog& dialog) {
+            auto& form = dynamic_cast<TForm3&>(dialog);
+            form.Edit1()->setText("mine");
+            form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+            return form.result();
+        });
+        s.Click("SpeedButton3");
+        Items stored;
+        QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "mine.color", stored));
+        QCOMPARE(stored, captured);
+        QCOMPARE(s.f.Form().ColorList1()->Items().Items(), captured);
+        QVERIFY(s.Captured().empty());
+        QVERIFY(!s.window.isVisible());
+        QVERIFY(s.f.Form().isVisible());
+        QCOMPARE(s.boxes.Shown().size(), 0);
+        QCOMPARE(s.dialogs.Unexpected(), 0);
+    }
+};
+
+QTEST_MAIN(ImagePickerTest)
+#include "ImagePickerTest.moc"
