@@ -116,6 +116,14 @@ void SwatchListBox::PaintItem(QPainter& painter, int index, const QRect& item) c
     const bool selected = index == items_.Selected();
     const std::string& text = items_.Item(index);
     painter.fillRect(item, Qt::white);
+    // Selected: white text at selectedX on blue from fillLeft; otherwise grey text at plainX.
+    const auto drawText = [&](const QString& shown, int fillLeft, int selectedX, int plainX, const QColor& grey) {
+        const int x = L + (selected ? selectedX : plainX);
+        if (selected)
+            painter.fillRect(span(L + fillLeft, T + 1, R - 1, B - 1), kSelectionBlue);
+        painter.setPen(selected ? QColor(Qt::white) : grey);
+        painter.drawText(QRect(x, T + 1, R - x, B - T - 1), Qt::AlignLeft | Qt::AlignTop, shown);
+    };
 
     switch (KindOf(text)) {
     case SwatchItemKind::Separator: {
@@ -143,27 +151,11 @@ void SwatchListBox::PaintItem(QPainter& painter, int index, const QRect& item) c
             }
             break;
         }
-        const QString info = SwatchInfoText(style_, color);
-        if (selected) {
-            painter.fillRect(span(L + 32, T + 1, R - 1, B - 1), kSelectionBlue);
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(L + 35, T + 1, R - L - 35, B - T - 1), Qt::AlignLeft | Qt::AlignTop, info);
-        } else {
-            painter.setPen(kInfoGrey);
-            painter.drawText(QRect(L + 36, T + 1, R - L - 36, B - T - 1), Qt::AlignLeft | Qt::AlignTop, info);
-        }
+        drawText(SwatchInfoText(style_, color), 32, 35, 36, kInfoGrey);
         break;
     }
     case SwatchItemKind::Text: {
-        const QString caption = QString::fromStdString(Cp950ToUtf8(text));
-        if (selected) {
-            painter.fillRect(span(L + 1, T + 1, R - 1, B - 1), kSelectionBlue);
-            painter.setPen(Qt::white);
-            painter.drawText(QRect(L + 6, T + 1, R - L - 6, B - T - 1), Qt::AlignLeft | Qt::AlignTop, caption);
-        } else {
-            painter.setPen(kCaptionGrey);
-            painter.drawText(QRect(L + 5, T + 1, R - L - 5, B - T - 1), Qt::AlignLeft | Qt::AlignTop, caption);
-        }
+        drawText(QString::fromStdString(Cp950ToUtf8(text)), 1, 6, 5, kCaptionGrey);
         break;
     }
     }
