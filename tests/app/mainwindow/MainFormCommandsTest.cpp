@@ -13,6 +13,7 @@
 
 #include "app/mainwindow/TColorRing.h"
 #include "app/platform/ColorPanel.h"
+#include "app/platform/Desktop.h"
 #include "app/platform/ImageView.h"
 #include "app/platform/Random.h"
 #include "support/MainFormFixture.h"
@@ -217,6 +218,35 @@ private slots:
         f.Form().findChild<QMenu*>("PopupMenu5")->hide();
         QTest::mouseClick(f.Find<ColorPanel>("Panel10"), Qt::LeftButton);
         QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(255, 255, 255));
+    }
+
+    void optionsAskBeforeTurningOff_data()
+    {
+        QTest::addColumn<QByteArray>("option");
+        QTest::addColumn<QString>("questionStart");
+        QTest::newRow("web-safe check") << QByteArray("N46") << "若將檢測網頁安全色勾選";
+        QTest::newRow("tool tips") << QByteArray("N48") << "若顯示工具提示勾選時";
+    }
+    void optionsAskBeforeTurningOff()
+    {
+        QFETCH(QByteArray, option);
+        QFETCH(QString, questionStart);
+        MainFormFixture f;
+        auto* action = f.Find<QAction>(option.constData());
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDNO);
+        action->trigger();
+        QVERIFY(action->isChecked());
+        boxes.Answer(IDYES);
+        action->trigger();
+        QVERIFY(!action->isChecked());
+        QCOMPARE(boxes.Shown().size(), 2);
+        QVERIFY(boxes.Shown()[0].text.startsWith(questionStart));
+        QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONINFORMATION));
+        action->trigger();  // turning on asks nothing
+        QVERIFY(action->isChecked());
+        QCOMPARE(boxes.Shown().size(), 2);
+        QVERIFY(ToolTipsEnabled());
     }
 
     void quickCommands()
