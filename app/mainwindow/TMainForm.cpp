@@ -471,12 +471,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_->Shape1) {
         // The web palette's marker lies over the cell under the pointer: moves go on
         // choosing cells, a left press picks the cell's colour.
+        const auto type = event->type();
+        if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress)
+            return QMainWindow::eventFilter(watched, event);
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseMove) {
+        if (type == QEvent::MouseMove) {
             WebPaletteHover(ui_->Shape1->mapTo(ui_->Image2, mouse->position().toPoint()));
             return true;
         }
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (mouse->button() == Qt::LeftButton) {
             MainColor.SetColor(webPaletteMarkerColor_);
             ParkWebPalette();
             return true;
