@@ -130,8 +130,10 @@ void TMainForm::FormCreate()
     ui_->SpeedButton3->setIcon(ButtonGlyph(QStringLiteral("css")));
     ui_->SpeedButton4->setIcon(ButtonGlyph(QStringLiteral("paste")));
     const std::pair<QToolButton*, int> swatchButtons[] = {
-        {ui_->SpeedButton13, 0}, {ui_->SpeedButton14, 14}, {ui_->SpeedButton9, 7}, {ui_->SpeedButton10, 8},
-        {ui_->SpeedButton6, 9},  {ui_->SpeedButton7, 4},   {ui_->SpeedButton8, 18}};
+        {ui_->SpeedButton13, images::kFolderClosed}, {ui_->SpeedButton14, images::kSwatchStyle},
+        {ui_->SpeedButton9, images::kMoveUp},        {ui_->SpeedButton10, images::kMoveDown},
+        {ui_->SpeedButton6, images::kAdd},           {ui_->SpeedButton7, images::kDeleteSet},
+        {ui_->SpeedButton8, images::kClearAll}};
     for (const auto& [button, index] : swatchButtons)
         button->setIcon(ImageListIcon(index));
 
