@@ -30,8 +30,8 @@ std::string ColorCode(const TMainColor& color, CodeNotation notation);
 
 // Any text to "#" plus exactly six upper-case hex digits: the hex digits after the
 // first character are kept in order, everything else is dropped, and missing digits
-// are padded with "0" on the right ("#fff" gives "#FFF000"). Works on UTF-8 or code
-// page 950 bytes alike, since no byte of a multi-byte character is a hex digit.
+// are padded with "0" on the right ("#fff" gives "#FFF000"). Takes UTF-8, where no
+// byte of a multi-byte character is a hex digit (unlike code page 950 trail bytes).
 std::string NormalizeHtmlCode(std::string_view text);
 
 // Recognises one colour code (CSS "RGB(...)" in numbers or percentages, six hex

@@ -1,5 +1,6 @@
 #include "core/colour/TMainColor.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace pigmora {
@@ -100,7 +101,10 @@ void TMainColor::SetColor(ColorInt color)
 
 void TMainColor::SetHex(std::string_view hex)
 {
-    if (hex.size() != 6)
+    const auto isHexDigit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+    };
+    if (hex.size() != 6 || !std::all_of(hex.begin(), hex.end(), isHexDigit))
         return;
     int components[3];
     for (int i = 0; i < 3; ++i) {

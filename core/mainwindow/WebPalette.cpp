@@ -9,7 +9,7 @@ constexpr int kBottomRow = kWebPaletteRows;
 
 ColorInt WebPaletteColor(int arrangement, int column, int row)
 {
-    if (arrangement == 2) {
+    if (arrangement != 1) {
         // Three blocks of six columns; blue runs down, up, down across them.
         const int block = column / 6;
         const int i = column % 6;

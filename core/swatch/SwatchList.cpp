@@ -118,15 +118,14 @@ bool SwatchList::MoveSelectedBefore(int dropIndex)
     std::vector<std::string> moved = items_;
     moved.insert(moved.begin() + at, items_[static_cast<std::size_t>(s)]);
     moved.erase(moved.begin() + (at <= s ? s + 1 : s));
-    // Comparing the texts also catches a move between equal neighbours.
-    if (moved == items_)
-        return false;
-
+    // Comparing the texts also catches a move between equal neighbours. Either way the
+    // drag ends with nothing selected and the list written.
+    const bool reordered = moved != items_;
     items_ = std::move(moved);
     selected_ = -1;
     Save();
     Changed();
-    return true;
+    return reordered;
 }
 
 int SwatchList::ColorItemCount() const
@@ -169,9 +168,11 @@ bool SwatchList::DeleteBlock(int n)
     if (index < 0)
         return false;
     items_.erase(items_.begin() + index);
-    // The selection index is left alone unless it no longer names an item.
-    if (selected_ >= Count())
+    // The selection stays on its item: it moves up with it, and goes with it.
+    if (index == selected_)
         selected_ = -1;
+    else if (index < selected_)
+        --selected_;
     Save();
     Changed();
     return true;

@@ -9,7 +9,7 @@ namespace pigmora {
 
 void TypingHistory::Load(const std::filesystem::path& file)
 {
-    entries_.clear();
+    // Without a readable file the entries in hand stay.
     std::string bytes;
     if (ReadFileBytes(file, bytes))
         entries_ = SplitLines(bytes);
@@ -21,7 +21,7 @@ bool TypingHistory::Accept(std::string_view text)
         return false;
     entries_.insert(entries_.begin(), std::string(text));
     if (entries_.size() > static_cast<std::size_t>(kMaxEntries))
-        entries_.resize(static_cast<std::size_t>(kMaxEntries));
+        entries_.pop_back();  // the oldest one; a longer file written by hand keeps the rest
     return true;
 }
 

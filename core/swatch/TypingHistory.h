@@ -13,7 +13,8 @@ class TypingHistory {
 public:
     static constexpr int kMaxEntries = 20;
 
-    void Load(const std::filesystem::path& file);  // a missing file is an empty history
+    // Replaces the entries by the file's lines; without a readable file they stay.
+    void Load(const std::filesystem::path& file);
     const std::vector<std::string>& Entries() const { return entries_; }
 
     // Puts a new, non-empty text first (dropping the oldest beyond 20). Returns

@@ -90,7 +90,7 @@ TEST_F(MainColorTest, HexReadsPairsInEitherCaseAndIgnoresBadText)
     color.SetHex("0a00Ff");
     EXPECT_EQ(color.GetHex(), "0A00FF");
     const int before = changes;
-    for (const char* bad : {"", "12345", "1234567", "GG0000", "#12345"})
+    for (const char* bad : {"", "12345", "1234567", "GG0000", "#12345", "-1FFFF", "+1FFFF"})
         color.SetHex(bad);
     EXPECT_EQ(changes, before);
     EXPECT_EQ(color.GetHex(), "0A00FF");

@@ -129,7 +129,7 @@ TEST_F(SwatchListTest, DragThatKeepsTheOrderChangesNothing)
         Fill({"a", "b", "c", "d"}, selected);
         EXPECT_FALSE(list_.MoveSelectedBefore(drop)) << selected << " before " << drop;
         EXPECT_EQ(list_.Items(), (Items{"a", "b", "c", "d"}));
-        EXPECT_EQ(changes_, 0);
+        EXPECT_EQ(list_.Selected(), -1);  // the drag still ends with nothing selected
     }
     Fill({"a", "a", "b"}, 0);  // equal neighbours
     EXPECT_FALSE(list_.MoveSelectedBefore(2));
@@ -166,6 +166,14 @@ TEST_F(SwatchListTest, BlockMovesSwapOnlyColourItems)
     EXPECT_EQ(list_.Items(), (Items{"Top ", "2", "-", "1", "3", "Mid ", "5", "-"}));
     EXPECT_FALSE(list_.DeleteBlock(5));
     EXPECT_FALSE(list_.DeleteBlock(0));
+
+    // The hidden selection, where new colours go in, stays on its item.
+    list_.Select(4);  // "3"
+    ASSERT_TRUE(list_.DeleteBlock(1));  // "2", above it
+    EXPECT_EQ(list_.Selected(), 3);
+    EXPECT_EQ(list_.Item(3), "3");
+    ASSERT_TRUE(list_.DeleteBlock(2));  // "3" itself
+    EXPECT_EQ(list_.Selected(), -1);
 }
 
 // A list saving to a real file after every edit.

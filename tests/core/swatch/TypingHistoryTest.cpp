@@ -51,9 +51,10 @@ TEST(TypingHistoryTest, ClearedHistorySavesEmptyFile)
     ASSERT_TRUE(history.Save(folder / "type_history.ini"));
     EXPECT_EQ(std::filesystem::file_size(folder / "type_history.ini"), 0u);
 
+    // A file that cannot be read keeps the entries in hand.
     history.Accept("z");
     history.Load(folder / "missing.ini");
-    EXPECT_TRUE(history.Entries().empty());
+    EXPECT_EQ(history.Entries(), std::vector<std::string>{"z"});
 }
 
 }  // namespace
