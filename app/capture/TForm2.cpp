@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <utility>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -242,6 +243,7 @@ void TForm2::BuildPanel()
     ColorList1_->setGeometry(193, 32, 112, 221);
     ColorList1_->SetStyle(0);
     ColorList1_->Items().AutoSave = false;
+    ColorList1_->DecorateMenu(true);
     ColorList1_->ListBox()->setToolTip(QStringLiteral("已擷取顏色 - 按住Ctrl 可拖曳項目"));
     ColorList1_->ListBox()->installEventFilter(this);
 
@@ -405,10 +407,17 @@ void TForm2::Image1MouseUp(Qt::MouseButton button)
     BackToMainForm();
 }
 
-bool TForm2::KeyReleased(int key)
+bool TForm2::KeyReleased(const QKeyEvent& event)
 {
-    switch (key) {
-    case Qt::Key_Escape: Cancel(); break;
+    // A key counts when it comes up, once: repeats while it is held do not, and
+    // neither does the release of an Esc whose press closed a message box.
+    if (event.isAutoRepeat())
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Escape:
+        if (std::exchange(escapePressed_, false))
+            Cancel();
+        break;
     case Qt::Key_Left: platform::NudgePointer(-1, 0); break;
     case Qt::Key_Up: platform::NudgePointer(0, -1); break;
     case Qt::Key_Right: platform::NudgePointer(1, 0); break;
@@ -418,19 +427,34 @@ bool TForm2::KeyReleased(int key)
     return true;
 }
 
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    KeyPressed(*event);
+    QWidget::keyPressEvent(event);
+}
+
+void TForm2::KeyPressed(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Escape && !event.isAutoRepeat())
+        escapePressed_ = true;
+}
+
 void TForm2::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!KeyReleased(event->key()))
+    if (!KeyReleased(*event))
         QWidget::keyReleaseEvent(event);
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    // The capture list has the focus; the picker sees its key releases first. The
-    // presses still reach the list, so the arrows move its selection as usual.
-    if (watched == ColorList1_->ListBox() && event->type() == QEvent::KeyRelease &&
-        KeyReleased(static_cast<QKeyEvent*>(event)->key()))
-        return true;
+    // The capture list has the focus; the picker sees its keys first. The presses
+    // still reach the list, so the arrows move its selection as usual.
+    if (watched == ColorList1_->ListBox()) {
+        if (event->type() == QEvent::KeyPress)
+            KeyPressed(*static_cast<QKeyEvent*>(event));
+        else if (event->type() == QEvent::KeyRelease && KeyReleased(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

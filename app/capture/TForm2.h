@@ -65,6 +65,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,7 +80,9 @@ private:
     QPoint DevicePixelAt(QPointF position) const;
     void ShowMagnifier(QPoint devicePixel);
     // Runs the picker's key commands; false for keys it has none for.
-    bool KeyReleased(int key);
+    bool KeyReleased(const QKeyEvent& event);
+    void KeyPressed(const QKeyEvent& event);
+    bool escapePressed_ = false;  // an Esc went down here, so its release cancels
     void BackToMainForm();
 
     platform::ScreenPicture picture_;

@@ -126,6 +126,7 @@ TImgPick::TImgPick(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     TColorList* list = ui_->ColorList1;
     list->SetStyle(0);
     list->Items().AutoSave = false;
+    list->DecorateMenu(true);
     list->Items().FileName.clear();
     list->ListBox()->setToolTip(QStringLiteral("已擷取顏色列表"));
 

@@ -228,9 +228,7 @@ void TMainForm::ConnectEditors()
     for (std::size_t i = 0; i < numberFields_.size(); ++i) {
         QLineEdit* edit = numberFields_[i].edit;
         connect(edit, &QLineEdit::textChanged, this, [this, i] { NumberFieldChanged(numberFields_[i]); });
-        // The ring's hue field takes any key; its change rule turns non-digits into "0".
-        if (edit != ringHue)
-            edit->installEventFilter(this);
+        edit->installEventFilter(this);
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(edit, &QLineEdit::customContextMenuRequested, this,
                 [this, edit](const QPoint& at) { ShowFieldMenu(edit, at); });
@@ -488,13 +486,27 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         }
         return QMainWindow::eventFilter(watched, event);
     }
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The fields would take Shift+Ins and Ctrl+Ins as paste and copy; the window's
+        // "加入分隔線" and "加入文字" own those keys.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination pressed = key->keyCombination();
+        if (pressed == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert) ||
+            pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Insert))
+            return true;  // not accepted: the shortcut runs
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == ui_->ColorRing->Edit1())
+        return false;  // takes any key; its change rule turns non-digits into "0"
     const QString typed = key->text();
-    // Ctrl shortcuts (copy, paste, cut) and keys without text (arrows, Delete) pass.
-    if (!edit || typed.isEmpty() || (key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Backspace)
+    // Only typed characters are filtered: Ctrl shortcuts (copy, paste, cut), Backspace
+    // and keys whose text is a control character (Tab, Delete, Enter, Esc) pass.
+    if (!edit || typed.isEmpty() || !typed.front().isPrint() || (key->modifiers() & Qt::ControlModifier) ||
+        key->key() == Qt::Key_Backspace)
         return QMainWindow::eventFilter(watched, event);
     const QChar c = typed.front().toUpper();
     if (edit == ui_->EditHTML) {
@@ -669,6 +681,8 @@ void TMainForm::FormShow()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     SaveSettings();
+    // No longer kept on top; the window is going, so it need not be shown again.
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
     QMainWindow::closeEvent(event);
     qApp->quit();
 }

@@ -8,6 +8,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Cp950Text.h"
+#include "app/platform/ModalDialogs.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/TColorList.h"
@@ -100,17 +101,8 @@ void TMainForm::ConnectSwatches()
         else if (button == Qt::LeftButton && list->BlockColor != -1)
             MainColor.SetColor(list->BlockColor);
     });
-    // The list's own menu gets pictures and shows the main window's add keys.
-    const std::pair<const char*, int> pictures[] = {{"N1", images::kDeleteSet}, {"N2", images::kClearAll},
-                                                    {"N7", images::kAddSeparator}, {"N8", images::kAddText},
-                                                    {"N4", images::kMoveUp}, {"N5", images::kMoveDown},
-                                                    {"N9", images::kSelectNone}};
-    for (const auto& [name, index] : pictures)
-        list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name))->setIcon(ImageListIcon(index));
-    for (const auto& [name, keys] : {std::pair{"N7", "Shift+Ins"}, std::pair{"N8", "Ctrl+Ins"}}) {
-        ShowKeysOnly(list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name)),
-                     QKeySequence(QString::fromLatin1(keys)));
-    }
+    // Here the window's own menu owns the add keys; the list's menu only shows them.
+    list->DecorateMenu(false);
 
     connect(ui_->ComboBox1, &QComboBox::activated, this, &TMainForm::ComboBox1Change);
     connect(ui_->N2, &QAction::triggered, this, &TMainForm::NewSet);
@@ -191,7 +183,7 @@ void TMainForm::ComboBox1Change()
 
 bool TMainForm::NewSet()
 {
-    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, nullptr, this);
+    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, nullptr, platform::DialogOwner(this));
     if (dialog->Cancelled)
         return false;
     EnsureSwatchFolder();
@@ -215,20 +207,16 @@ void TMainForm::RenameOpenSet()
         return;
     const int chosen = ui_->ComboBox1->currentIndex();
     const std::string oldName = SetEntryName(chosen);
-    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, &oldName, this);
+    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, &oldName, platform::DialogOwner(this));
     if (dialog->Cancelled)
         return;
     const std::string& newName = dialog->NewName;
     const fs::path oldPath = SetFilePath(ColorsPath, oldName).value_or(fs::path());
     const fs::path newPath = SetFilePath(ColorsPath, newName).value_or(fs::path());
-    std::error_code error;
     // Renaming replaces a file of the new name, if the user agreed to overwrite it.
+    // A rename that fails says so when the set is opened under its new name below.
+    std::error_code error;
     fs::rename(oldPath, newPath, error);
-    if (error) {
-        platform::AppMessageBox(QStringLiteral("無法重新命名色票：\n") + QString::fromStdString(error.message()),
-                                QString(), platform::MB_OK | platform::MB_ICONERROR);
-        return;
-    }
     if (dialog->Overwrite) {
         ui_->ComboBox1->removeItem(chosen);
         bool listed = false;

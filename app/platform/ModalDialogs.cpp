@@ -1,6 +1,7 @@
 #include "app/platform/ModalDialogs.h"
 
 #include <QDialog>
+#include <QApplication>
 #include <QFileDialog>
 
 namespace pigmora::platform {
@@ -24,6 +25,14 @@ int ExecDialog(QDialog& dialog)
     if (const DialogHandler& handler = InstalledDialogHandler())
         return handler(dialog);
     return dialog.exec();
+}
+
+QWidget* DialogOwner(QWidget* preferred)
+{
+    if (preferred && preferred->isVisible())
+        return preferred;
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : preferred;
 }
 
 DialogHandler SetDialogHandler(DialogHandler handler)

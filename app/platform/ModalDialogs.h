@@ -14,6 +14,10 @@ namespace pigmora::platform {
 // QDialog::Accepted or QDialog::Rejected.
 using DialogHandler = std::function<int(QDialog&)>;
 int ExecDialog(QDialog& dialog);
+
+// The window a dialog should stand over: the preferred owner while it is shown,
+// otherwise the active window (a picker shown while the main window is hidden).
+QWidget* DialogOwner(QWidget* preferred);
 DialogHandler SetDialogHandler(DialogHandler handler);
 
 struct FileDialogRequest {

@@ -100,7 +100,7 @@ void SwatchListBox::paintEvent(QPaintEvent*)
     const int last = std::min(items_.Count() - 1, first + viewport()->height() / kItemHeight + 1);
     for (int index = first; index <= last; ++index)
         PaintItem(painter, index, ItemRect(index));
-    if (dragging_ && items_.Count() > 0) {
+    if (dragging_ && dropIndex_ != kNoDropShown && items_.Count() > 0) {
         // The drop bar: over the top of the target item, or the bottom of the last.
         const QRect target = dropIndex_ >= 0 ? ItemRect(dropIndex_) : ItemRect(items_.Count() - 1);
         const int top = dropIndex_ >= 0 ? target.top() : target.bottom() - 1;
@@ -183,11 +183,10 @@ void SwatchListBox::mousePressEvent(QMouseEvent* event)
     const int index = ItemAt(event->position().toPoint());
     if (event->button() == Qt::LeftButton && index >= 0)
         SelectByUser(index);
-    // With Ctrl held a drag starts at once, without a distance threshold.
-    if (event->modifiers() & Qt::ControlModifier) {
-        dragging_ = true;
-        dropIndex_ = -2;  // nothing shown yet
-    }
+    // With Ctrl held a left press starts a drag at once, without a distance
+    // threshold; any other press ends one that lost its release (to a menu, say).
+    dragging_ = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier);
+    dropIndex_ = dragging_ ? kNoDropShown : -1;
     QAbstractScrollArea::mousePressEvent(event);
 }
 

@@ -13,6 +13,8 @@ class SwatchListBox : public QAbstractScrollArea {
 
 public:
     static constexpr int kItemHeight = 15;
+    // DropIndex while a drag has not reached any item yet.
+    static constexpr int kNoDropShown = -2;
 
     SwatchListBox(SwatchList& items, QWidget* parent = nullptr);
 

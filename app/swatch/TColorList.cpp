@@ -11,6 +11,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
 #include "app/resources/Cursors.h"
+#include "app/resources/ImageList.h"
 #include "app/swatch/BlockPicture.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/TMyInputBox.h"
@@ -108,6 +109,27 @@ TColorList::TColorList(QWidget* parent)
 QAction* TColorList::AddMenuItem(QMenu* menu, const char* name, const char* caption, void (TColorList::*command)())
 {
     return AddMenuCommand(menu, name, caption, this, command);
+}
+
+void TColorList::DecorateMenu(bool keysWork)
+{
+    const std::pair<const char*, int> pictures[] = {{"N1", images::kDeleteSet}, {"N2", images::kClearAll},
+                                                    {"N7", images::kAddSeparator}, {"N8", images::kAddText},
+                                                    {"N4", images::kMoveUp}, {"N5", images::kMoveDown},
+                                                    {"N9", images::kSelectNone}};
+    for (const auto& [name, index] : pictures)
+        listMenu_->findChild<QAction*>(QString::fromLatin1(name))->setIcon(ImageListIcon(index));
+    for (const auto& [name, keys] : {std::pair{"N7", "Shift+Ins"}, std::pair{"N8", "Ctrl+Ins"}}) {
+        QAction* action = listMenu_->findChild<QAction*>(QString::fromLatin1(name));
+        const QKeySequence sequence(QString::fromLatin1(keys));
+        if (!keysWork) {
+            ShowKeysOnly(action, sequence);
+            continue;
+        }
+        action->setShortcut(sequence);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        listBox_->addAction(action);
+    }
 }
 
 void TColorList::resizeEvent(QResizeEvent*)

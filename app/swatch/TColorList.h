@@ -61,6 +61,11 @@ public:
     // The main window selects blocks on the press; other hosts on the release.
     bool SelectBlockOnPress = false;
 
+    // Gives the list's menu the image list's pictures and Shift+Ins / Ctrl+Ins on
+    // "加入分隔線" / "加入文字": working while the list has the focus, or only shown
+    // where the host window's menu owns the same keys.
+    void DecorateMenu(bool keysWork);
+
     // Menu commands.
     void N1Click();   // delete selected, confirming
     void N2Click();   // clear all, confirming

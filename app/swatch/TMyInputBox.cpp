@@ -37,9 +37,16 @@ QString TMyInputBox::Ask(const QString& caption, const QString& prompt, const QS
     FormShow();
     ui_->ComboBox1->setEditText(defaultText);
     InputResult.clear();
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    // Asked from a picker while the main window is hidden: stand over the picker.
+    QWidget* home = parentWidget();
+    QWidget* owner = platform::DialogOwner(home);
+    if (owner != home)
+        setParent(owner, windowFlags());
+    if (owner)
+        move(owner->geometry().center() - rect().center());
     platform::ExecDialog(*this);
+    if (owner != home)
+        setParent(home, windowFlags());
     return InputResult;
 }
 

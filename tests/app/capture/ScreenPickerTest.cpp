@@ -225,6 +225,13 @@ private slots:
         QVERIFY(s.picker.isVisible());
         QCOMPARE(s.Captured().size(), std::size_t(1));
 
+        // The release of an Esc whose press answered the box (so never reached the
+        // picker) and repeats while a key is held ask nothing.
+        QTest::keyRelease(s.picker.ColorList1()->ListBox(), Qt::Key_Escape);
+        QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(s.picker.ColorList1()->ListBox(), &repeat);
+        QCOMPARE(boxes.Shown().size(), 1);
+
         boxes.Answer(IDYES);
         QTest::keyClick(s.picker.ColorList1()->ListBox(), Qt::Key_Escape);
         QCOMPARE(boxes.Shown().size(), 2);

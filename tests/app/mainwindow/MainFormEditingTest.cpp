@@ -1,5 +1,7 @@
 // Drives the main window's editors as a user would and checks what the window shows.
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -96,6 +98,24 @@ private slots:
         f.TypeInto("EditHTML", "a");
         QCOMPARE(f.Find<QLineEdit>("EditHTML")->text(), QString("#A00000"));
         QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0xA0, 0, 0));
+    }
+
+    void keysThatTypeNoCharacterStillWork()
+    {
+        MainFormFixture f;
+        auto* red = f.Find<QLineEdit>("EditRed");
+        red->setFocus();
+        red->setText("123");
+        red->setSelection(1, 1);
+        QTest::keyClick(red, Qt::Key_Delete);  // carries the text "\x7f" on X11
+        QCOMPARE(red->text(), QString("13"));
+        QKeyEvent deleteWithText(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+        red->setCursorPosition(0);
+        QApplication::sendEvent(red, &deleteWithText);
+        QCOMPARE(red->text(), QString("3"));
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QApplication::sendEvent(red, &tab);
+        QVERIFY(!red->hasFocus());
     }
 
     void htmlFieldKeepsItsHashAndPads()

@@ -179,6 +179,19 @@ private slots:
         QCOMPARE(ReadSet(f, "fresh"), Items{"5649426"});
     }
 
+    void addKeysWorkWhileAFieldHasTheFocus()
+    {
+        MainFormFixture f;
+        WriteSet(f, "a", {});
+        f.Restart();
+        f.Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+        auto* red = f.Find<QLineEdit>("EditRed");
+        red->setFocus();
+        QTest::keyClick(red, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(ReadSet(f, "a"), Items{"-"});
+    }
+
     void storedItemsLandBelowTheSelectionInReverseOrder()
     {
         MainFormFixture f;
