@@ -59,10 +59,7 @@ QImage OpaquePicture(const QImage& picture)
 
 // --- ZoomedImage ---
 
-ZoomedImage::ZoomedImage(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ZoomedImage::ZoomedImage(QWidget* parent) : ImageView(parent) {}
 
 void ZoomedImage::SetPicture(const QImage* picture, int zoom)
 {
@@ -85,21 +82,6 @@ void ZoomedImage::paintEvent(QPaintEvent* event)
     if (source.isEmpty())
         return;
     painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), *picture_, source);
-}
-
-void ZoomedImage::mousePressEvent(QMouseEvent* event)
-{
-    emit MousePressed(event->button(), event->position().toPoint());
-}
-
-void ZoomedImage::mouseMoveEvent(QMouseEvent* event)
-{
-    emit MouseMoved(event->position().toPoint());
-}
-
-void ZoomedImage::mouseReleaseEvent(QMouseEvent* event)
-{
-    emit MouseReleased(event->button(), event->position().toPoint());
 }
 
 // --- TImgPick ---
@@ -136,10 +118,11 @@ TImgPick::TImgPick(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
     ui_->Image1->setCursor(EyedropperCursor());
     ui_->Image1->setMouseTracking(true);
     ui_->Image1->SetPicture(&imageBuffer_, 1);
-    connect(ui_->Image1, &ZoomedImage::MousePressed, this,
+    connect(ui_->Image1, &ImageView::MousePressed, this,
             [this](Qt::MouseButton button, QPoint) { Image1MouseDown(button); });
-    connect(ui_->Image1, &ZoomedImage::MouseMoved, this, &TImgPick::Image1MouseMove);
-    connect(ui_->Image1, &ZoomedImage::MouseReleased, this, &TImgPick::Image1MouseUp);
+    connect(ui_->Image1, &ImageView::MouseMoved, this,
+            [this](Qt::MouseButtons, QPoint position) { Image1MouseMove(position); });
+    connect(ui_->Image1, &ImageView::MouseReleased, this, &TImgPick::Image1MouseUp);
 
     // The keypad zoom keys work whichever control has the focus.
     for (QWidget* child : findChildren<QWidget*>())

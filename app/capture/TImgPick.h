@@ -8,6 +8,7 @@
 #include <QImage>
 #include <memory>
 
+#include "app/platform/ImageView.h"
 #include "core/colour/ColourConversions.h"
 
 namespace Ui {
@@ -21,7 +22,7 @@ class TColorList;
 // Paints a picture enlarged by a whole factor, each pixel a square block (no
 // smoothing), and reports the mouse in its own (enlarged) coordinates. Only the
 // exposed part is painted, so a large picture at a high zoom costs no more memory.
-class ZoomedImage : public QWidget {
+class ZoomedImage : public ImageView {
     Q_OBJECT
 
 public:
@@ -30,16 +31,8 @@ public:
     // The picture is not copied: it must outlive its use here (the window owns it).
     void SetPicture(const QImage* picture, int zoom);
 
-signals:
-    void MousePressed(Qt::MouseButton button, QPoint position);
-    void MouseMoved(QPoint position);
-    void MouseReleased(Qt::MouseButton button, QPoint position);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const QImage* picture_ = nullptr;

@@ -43,10 +43,10 @@ namespace {
 constexpr int kMaxDigits = 9;  // longer digit runs are larger than any limit
 
 // The value of a field's text: its digits, or 0 when it is empty or holds anything else.
-int FieldValue(const QString& text, bool& digitsOnly)
+int FieldValue(const QString& text)
 {
-    digitsOnly = !text.isEmpty() &&
-                 std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool digitsOnly = !text.isEmpty() &&
+                            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!digitsOnly)
         return 0;
     if (text.size() > kMaxDigits)
@@ -102,7 +102,6 @@ int TMainForm::MenuHeight() const
 
 void TMainForm::SetClientHeight(int height)
 {
-    clientHeight_ = height;
     setFixedSize(542, MenuHeight() + height);
 }
 
@@ -414,8 +413,7 @@ void TMainForm::NumberFieldChanged(const NumberField& field)
 {
     if (!EditsLive)
         return;
-    bool digitsOnly = false;
-    int value = FieldValue(field.edit->text(), digitsOnly);
+    int value = FieldValue(field.edit->text());
     if (field.wraps) {
         if (value > field.limit)
             value = 0;

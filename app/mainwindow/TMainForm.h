@@ -168,7 +168,6 @@ private:
     QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
     std::unique_ptr<TForm2> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
-    int clientHeight_ = kNormalClientHeight;
 };
 
 // The one main window, set while it exists.

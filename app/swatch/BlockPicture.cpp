@@ -1,6 +1,5 @@
 #include "app/swatch/BlockPicture.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <algorithm>
@@ -10,10 +9,9 @@
 
 namespace pigmora {
 
-BlockPicture::BlockPicture(QWidget* parent) : QWidget(parent)
+BlockPicture::BlockPicture(QWidget* parent) : ImageView(parent)
 {
     setObjectName(QStringLiteral("Image1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BlockPicture::SetColors(std::vector<ColorInt> colors)
@@ -61,16 +59,6 @@ QImage BlockPicture::Render() const
     QPainter painter(&image);
     PaintCells(painter, image.rect());
     return image;
-}
-
-void BlockPicture::mousePressEvent(QMouseEvent* event)
-{
-    emit MousePressed(event->button(), event->position().toPoint());
-}
-
-void BlockPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    emit MouseReleased(event->button(), event->position().toPoint());
 }
 
 }  // namespace pigmora

@@ -3,14 +3,14 @@
 // the part on screen is painted, so a set of any size shows every colour at once
 // cost; Render() draws the whole picture for copying.
 
-#include <QWidget>
+#include "app/platform/ImageView.h"
 #include <vector>
 
 #include "core/colour/ColourConversions.h"
 
 namespace pigmora {
 
-class BlockPicture : public QWidget {
+class BlockPicture : public ImageView {
     Q_OBJECT
 
 public:
@@ -24,14 +24,8 @@ public:
 
     QImage Render() const;  // the whole picture
 
-signals:
-    void MousePressed(Qt::MouseButton button, QPoint position);
-    void MouseReleased(Qt::MouseButton button, QPoint position);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void PaintCells(QPainter& painter, const QRect& area) const;
