@@ -43,7 +43,10 @@ build_pigmora() {
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   local werror=OFF
   [ -n "${CI:-}" ] && werror=ON
-  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_WERROR="$werror"
+  local launcher=()
+  # A compiler cache, when the machine has one, makes rebuilds in several work trees cheap.
+  command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIGMORA_WERROR="$werror" "${launcher[@]}"
   cmake --build "$root/build" --parallel "$(nproc)"
 }
 
