@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/cli/CommandLine.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/ApplicationTitle.h"
 #include "app/platform/Fonts.h"
 
 int main(int argc, char* argv[])
 {
+    // `pigmora SUBCOMMAND ...` runs one job without a window or a display.
+    if (pigmora::cli::IsCommandLineCall(argc, argv)) return pigmora::cli::RunCommandLine(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));

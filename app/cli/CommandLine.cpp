@@ -1,0 +1,65 @@
+#include "app/cli/CommandLine.h"
+
+#include <QCoreApplication>
+
+namespace pigmora::cli {
+
+const QList<Subcommand>& Subcommands()
+{
+    // Each job lives in a file of its own in this folder; add its entry here.
+    static const QList<Subcommand> subcommands = {};
+    return subcommands;
+}
+
+namespace {
+
+void PrintHelp(QTextStream& out)
+{
+    out << "Usage: pigmora [SUBCOMMAND ARGS...]\n"
+        << "Without arguments Pigmora opens its main window.\n\n"
+        << "Subcommands:\n";
+    for (const Subcommand& command : Subcommands()) {
+        out << "  pigmora " << command.name << ' ' << command.usage << '\n'
+            << "      " << command.summary << '\n';
+        if (command.details != nullptr) out << command.details();
+    }
+    out << "  pigmora --help\n      Shows this text.\n"
+        << "  pigmora --version\n      Shows the program's version.\n";
+}
+
+}  // namespace
+
+bool IsCommandLineCall(int argc, char* argv[])
+{
+    // Options Qt itself reads (-platform, -style ...) start with one dash and still mean the windows.
+    if (argc < 2) return false;
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    return !first.startsWith(QLatin1Char('-')) || first.startsWith(QLatin1String("--"));
+}
+
+int RunCommandLine(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pigmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PIGMORA_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("help")) {
+        PrintHelp(out);
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        out << "Pigmora " << PIGMORA_VERSION << '\n';
+        return 0;
+    }
+    for (const Subcommand& command : Subcommands()) {
+        if (command.name == name) return command.run(args, out, err);
+    }
+    err << "pigmora: unknown subcommand \"" << name << "\"; see pigmora --help\n";
+    return 2;
+}
+
+}  // namespace pigmora::cli
