@@ -118,6 +118,7 @@ bool ReadAsePalette(std::string_view bytes, ImportedItems& out)
     std::uint32_t blockCount = 0;
     if (!reader.ReadBytes(4, signature) || signature != "ASEF" || !reader.Skip(4) || !reader.ReadU32(blockCount))
         return false;
+    bool inGroup = false;
     for (std::uint32_t i = 0; i < blockCount && !reader.AtEnd(); ++i) {
         std::uint16_t type = 0;
         std::uint32_t length = 0;
@@ -130,8 +131,9 @@ bool ReadAsePalette(std::string_view bytes, ImportedItems& out)
         std::string name;
         if (type == kGroupStart && ReadName(block, name)) {
             out.AddCaptionUtf8(name);
+            inGroup = true;
         } else if (type == kGroupEnd) {
-            out.EndGroup();
+            inGroup = false;
         } else if (type == kColor) {
             std::string_view model;
             std::optional<Rgb> rgb;
@@ -141,7 +143,10 @@ bool ReadAsePalette(std::string_view bytes, ImportedItems& out)
                 out.Note(ExchangeNoteKind::UnsupportedSpace);
                 continue;
             }
-            out.items.push_back(ColorItemText(MakeColor(rgb->red, rgb->green, rgb->blue)));
+            if (inGroup)
+                out.AddColorUnderCaption(rgb->red, rgb->green, rgb->blue);
+            else
+                out.AddColor(rgb->red, rgb->green, rgb->blue);
         }
     }
     return true;

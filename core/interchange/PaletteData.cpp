@@ -56,10 +56,19 @@ std::string HexName(const Rgb& rgb)
 
 void ImportedItems::AddColor(int red, int green, int blue, std::string_view cp950Name)
 {
-    if (cp950Name.empty() || IsHexNameOf(cp950Name, {red, green, blue}))
+    if (cp950Name.empty() || IsHexNameOf(cp950Name, {red, green, blue})) {
+        // A separator ends the caption's group, as it did in the set.
+        if (!caption_.empty())
+            items.emplace_back("-");
         caption_.clear();
-    else if (cp950Name != caption_)
+    } else if (cp950Name != caption_) {
         AddCaption(cp950Name);
+    }
+    items.push_back(ColorItemText(MakeColor(red, green, blue)));
+}
+
+void ImportedItems::AddColorUnderCaption(int red, int green, int blue)
+{
     items.push_back(ColorItemText(MakeColor(red, green, blue)));
 }
 

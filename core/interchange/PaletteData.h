@@ -51,17 +51,18 @@ std::string HexName(const Rgb& rgb);
 
 // Collects what an importer reads as swatch items. A name becomes a caption item
 // above its colour unless it only repeats the colour's hex code; colours that share
-// a name share one caption, so captions exported as names come back as they were.
+// a name share one caption, and a colour without a name after named ones gets a
+// separator above it, so a set exported with names comes back as it was.
 class ImportedItems {
 public:
     void AddColor(int red, int green, int blue, std::string_view cp950Name = {});
     // A name in UTF-8 (the Unicode formats); characters outside code page 950 are
     // left out and noted.
     void AddColorUtf8(int red, int green, int blue, std::string_view utf8Name);
-    // A caption of its own (an ASE group); the colours after it stand under it.
+    // A caption of its own (an ASE group) and the colours that stand under it.
     void AddCaption(std::string_view cp950Caption);
     void AddCaptionUtf8(std::string_view utf8Caption);
-    void EndGroup() { caption_.clear(); }
+    void AddColorUnderCaption(int red, int green, int blue);
     void Note(ExchangeNoteKind kind, int count = 1);
 
     std::vector<std::string> items;

@@ -53,10 +53,19 @@ const PaletteFormat* PaletteFormatOfPath(const std::filesystem::path& path)
 std::string ExportPalette(const PaletteFormat& format, const ExportSource& source, ExchangeNotes& notes)
 {
     int captions = 0, separators = 0;
-    for (const std::string& item : source.items) {
-        const SwatchItemKind kind = KindOf(item);
+    bool underCaption = false;
+    for (std::size_t i = 0; i < source.items.size(); ++i) {
+        const SwatchItemKind kind = KindOf(source.items[i]);
         captions += kind == SwatchItemKind::Text;
-        separators += kind == SwatchItemKind::Separator;
+        if (kind == SwatchItemKind::Separator) {
+            // Where colours carry their captions as names, a separator that ends a
+            // caption's group right before a colour comes back as it was.
+            const bool carried = format.keepsCaptions && underCaption && i + 1 < source.items.size() &&
+                                 KindOf(source.items[i + 1]) == SwatchItemKind::Color;
+            separators += !carried;
+        }
+        if (kind != SwatchItemKind::Color)
+            underCaption = kind == SwatchItemKind::Text;
     }
     if (!format.keepsCaptions && captions > 0)
         notes.push_back({ExchangeNoteKind::CaptionsDropped, captions});

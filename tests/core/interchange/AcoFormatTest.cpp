@@ -38,13 +38,13 @@ TEST(AcoFormatTest, CountsOnlyColoursAndNamesThemByTheirCaption)
     EXPECT_EQ(out.items, (Items{Color(255, 0, 0), TextItemText("Sky"), Color(0, 0, 255)}));
 }
 
-TEST(AcoFormatTest, CaptionsInCodePage950ComeBack)
+TEST(AcoFormatTest, CaptionsInCodePage950AndTheSeparatorEndingThemComeBack)
 {
     const Items items = {TextItemText("\xAC\xF5\xA6\xE2"), Color(10, 20, 30), Color(40, 50, 60), "-", Color(1, 2, 3)};
     ExchangeNotes notes;
     ImportedItems out;
     ASSERT_TRUE(ReadAcoPalette(WriteAcoPalette(SourceOf(items), notes), out));
-    EXPECT_EQ(out.items, (Items{TextItemText("\xAC\xF5\xA6\xE2"), Color(10, 20, 30), Color(40, 50, 60), Color(1, 2, 3)}));
+    EXPECT_EQ(out.items, items);
 }
 
 TEST(AcoFormatTest, RgbTakesTheHighByte)
@@ -119,7 +119,7 @@ TEST(AcoFormatTest, ReadsAFileThatStartsWithVersionTwo)
     bytes += Record(0, 0, 0, 0xFF00, 0) + Bytes("00 00 00 08 00 23 00 30 00 30 00 30 00 30 00 46 00 46 00 00");
     ImportedItems out;
     ASSERT_TRUE(ReadAcoPalette(bytes, out));
-    EXPECT_EQ(out.items, (Items{TextItemText("Grass"), Color(0, 255, 0), Color(0, 0, 255)}));
+    EXPECT_EQ(out.items, (Items{TextItemText("Grass"), Color(0, 255, 0), "-", Color(0, 0, 255)}));
 }
 
 TEST(AcoFormatTest, RefusesAFileWithoutACount)

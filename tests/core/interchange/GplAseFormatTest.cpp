@@ -26,7 +26,8 @@ TEST(GplFormatTest, ReadsColoursAndNamesAndSkipsWhatIsNotAColour)
                              "1 2 3 Untitled\r\nx y z\r\n";
     ImportedItems out;
     ASSERT_TRUE(ReadGplPalette(text, out));
-    EXPECT_EQ(out.items, (Items{TextItemText("Red"), Color(255, 0, 0), Color(255, 0, 0), Color(0, 0, 255),
+    // The colour named by its hex code ends the group of "Red" with a separator.
+    EXPECT_EQ(out.items, (Items{TextItemText("Red"), Color(255, 0, 0), Color(255, 0, 0), "-", Color(0, 0, 255),
                                 Color(1, 2, 3)}));
 }
 
@@ -36,7 +37,7 @@ TEST(GplFormatTest, RoundTripKeepsCaptions)
     ExchangeNotes notes;
     ImportedItems out;
     ASSERT_TRUE(ReadGplPalette(WriteGplPalette(SourceOf(items), notes), out));
-    EXPECT_EQ(out.items, (Items{TextItemText("Warm tones"), Color(200, 100, 0), Color(255, 200, 0), Color(9, 9, 9)}));
+    EXPECT_EQ(out.items, items);
 }
 
 TEST(GplFormatTest, RefusesAFileWithoutTheHeader)
@@ -67,7 +68,6 @@ TEST(AseFormatTest, RoundTripKeepsColoursAndGroups)
     ExchangeNotes notes;
     ImportedItems out;
     ASSERT_TRUE(ReadAsePalette(WriteAsePalette(SourceOf(items), notes), out));
-    items.erase(items.begin() + 3);  // the separator
     EXPECT_EQ(out.items, items);
 }
 

@@ -130,6 +130,11 @@ TEST_F(PaletteExchangeTest, NotesWhatTheFormatDrops)
                                                {ExchangeNoteKind::SeparatorsDropped, 1}}));
     ASSERT_TRUE(exchange.Export("HTML", folder / "a.html"));
     EXPECT_TRUE(exchange.Notes().empty());
+
+    // Names carry a separator that ends a caption's group, not one between unnamed colours.
+    host.items = {TextItemText("Cap"), Color(1, 1, 1), "-", Color(2, 2, 2), "-", Color(3, 3, 3)};
+    ASSERT_TRUE(exchange.Export("ACO", folder / "a.aco"));
+    EXPECT_EQ(exchange.Notes(), (ExchangeNotes{{ExchangeNoteKind::SeparatorsDropped, 1}}));
 }
 
 // Every format that reads: export, import, same colours in the same order.
