@@ -97,13 +97,19 @@ std::string WriteAcfPalette(const ExportSource& source, ExchangeNotes&)
                                       "Models: RGB",
                                       "PreferredModel: RGB",
                                       "Data:"};
-    lines.reserve(lines.size() + entries.size() * 2);
+    std::string text = JoinLinesCrLf(lines);
+    text.reserve(text.size() + entries.size() * 29);
     for (const PaletteEntry& entry : entries) {
-        lines.push_back(std::to_string(entry.rgb.red * 257) + ' ' + std::to_string(entry.rgb.green * 257) + ' ' +
-                        std::to_string(entry.rgb.blue * 257));
-        lines.push_back(HexName(entry.rgb));
+        text += std::to_string(entry.rgb.red * 257);
+        text += ' ';
+        text += std::to_string(entry.rgb.green * 257);
+        text += ' ';
+        text += std::to_string(entry.rgb.blue * 257);
+        text += "\r\n#";
+        text += HexOf(entry.rgb.red, entry.rgb.green, entry.rgb.blue);
+        text += "\r\n";
     }
-    return JoinLinesCrLf(lines);
+    return text;
 }
 
 bool ReadAcfPalette(std::string_view bytes, ImportedItems& out)

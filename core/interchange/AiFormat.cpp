@@ -1,18 +1,35 @@
 #include "core/interchange/AiFormat.h"
 
+#include <array>
 #include <charconv>
 
 #include "core/text/LineReader.h"
 
 namespace pigmora {
 
-std::string AiComponent(int value)
+namespace {
+
+std::string FormatComponent(int value)
 {
     // to_chars ignores the locale, so a comma can never stand for the point.
     char text[40];
     const long double fraction = static_cast<long double>(value) / 255;
     const auto result = std::to_chars(text, text + sizeof text, fraction, std::chars_format::general, 15);
     return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+std::string AiComponent(int value)
+{
+    // Formatting is the slow part of a large palette; there are only 256 values.
+    static const std::array<std::string, 256> table = [] {
+        std::array<std::string, 256> texts;
+        for (int v = 0; v < 256; ++v)
+            texts[static_cast<std::size_t>(v)] = FormatComponent(v);
+        return texts;
+    }();
+    return value >= 0 && value < 256 ? table[static_cast<std::size_t>(value)] : FormatComponent(value);
 }
 
 std::string WriteAiPalette(const ExportSource& source, ExchangeNotes&)

@@ -2,7 +2,6 @@
 
 #include "core/interchange/TextLines.h"
 #include "core/swatch/SwatchItem.h"
-#include "core/text/LineReader.h"
 
 namespace pigmora {
 
@@ -29,33 +28,39 @@ constexpr const char* kHead =
 
 std::string WriteHtmlPalette(const ExportSource& source, ExchangeNotes&)
 {
-    std::vector<std::string> lines = {
-        kHead, EscapeMarkup(source.setName),
-        "</h2><table width=\"100%\"  border=\"0\" cellpadding=\"10\" cellspacing=\"0\" class=\"blockframe\" "
-        "align=\"center\"><tr> <td align=\"center\">"};
+    std::string text;
+    text.reserve(2048 + source.items.size() * 330);
+    const auto line = [&text](std::initializer_list<std::string_view> parts) {
+        for (const std::string_view part : parts)
+            text += part;
+        text += "\r\n";
+    };
+    line({kHead});
+    line({EscapeMarkup(source.setName)});
+    line({"</h2><table width=\"100%\"  border=\"0\" cellpadding=\"10\" cellspacing=\"0\" class=\"blockframe\" "
+          "align=\"center\"><tr> <td align=\"center\">"});
     for (const std::string& item : source.items) {
         switch (KindOf(item)) {
-        case SwatchItemKind::Separator: lines.push_back("<div class=\"lineblock\"><hr size=\"1\"></div>"); break;
-        case SwatchItemKind::Text: lines.push_back("<div class=\"lineblock\">" + EscapeMarkup(item) + "</div>"); break;
+        case SwatchItemKind::Separator: line({"<div class=\"lineblock\"><hr size=\"1\"></div>"}); break;
+        case SwatchItemKind::Text: line({"<div class=\"lineblock\">", EscapeMarkup(item), "</div>"}); break;
         case SwatchItemKind::Color: {
             const Rgb rgb = SplitColor(ColorOfItem(item).value_or(0));
             const Hsb hsb = RGBToHSB(rgb.red, rgb.green, rgb.blue);
             const std::string hex = HexOf(rgb.red, rgb.green, rgb.blue);
-            lines.push_back("<div class=\"info\"><div class=\"outer\"><div class=\"shadow\" style=\"border:1px solid "
-                            "#999999;background-color:#CCCCCC;\"><div class=\"color\" style=\"background-color:");
-            lines.push_back("#" + hex);
-            lines.push_back("\"></div></div></div><div class=\"caption\">");
-            lines.push_back("<h3>#" + hex + "</h3>HTML: #" + hex + "<br>RGB: " + std::to_string(rgb.red) + "," +
-                            std::to_string(rgb.green) + "," + std::to_string(rgb.blue) + "<br>HSB: " +
-                            std::to_string(hsb.hue) + "," + std::to_string(hsb.saturation) + "," +
-                            std::to_string(hsb.brightness));
-            lines.push_back("</div></div>");
+            line({"<div class=\"info\"><div class=\"outer\"><div class=\"shadow\" style=\"border:1px solid "
+                  "#999999;background-color:#CCCCCC;\"><div class=\"color\" style=\"background-color:"});
+            line({"#", hex});
+            line({"\"></div></div></div><div class=\"caption\">"});
+            line({"<h3>#", hex, "</h3>HTML: #", hex, "<br>RGB: ", std::to_string(rgb.red), ",", std::to_string(rgb.green),
+                  ",", std::to_string(rgb.blue), "<br>HSB: ", std::to_string(hsb.hue), ",",
+                  std::to_string(hsb.saturation), ",", std::to_string(hsb.brightness)});
+            line({"</div></div>"});
             break;
         }
         }
     }
-    lines.push_back("</td></tr></table></body></html>");
-    return JoinLinesCrLf(lines);
+    line({"</td></tr></table></body></html>"});
+    return text;
 }
 
 }  // namespace pigmora
