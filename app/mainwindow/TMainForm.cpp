@@ -145,6 +145,7 @@ void TMainForm::FormCreate()
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
+    ConnectExchange();
     ConnectCommands();
     ConnectSelectMode();
 
