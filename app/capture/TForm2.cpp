@@ -273,7 +273,11 @@ void TForm2::CaptureAndShow()
         ShowPicture(std::move(picture));
         // Set while hidden, so the flag change does not re-create a shown window.
         platform::SetTopmost(this, true);
-        show();
+        // A Wayland window cannot place itself; full screen is how it covers the desktop.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            showFullScreen();
+        else
+            show();
         activateWindow();
     });
 }
