@@ -77,6 +77,37 @@ private:
     QString pictureUri_;
 };
 
+// A stand-in portal on its own connection to the bus, offered under the portal's
+// name while it lives (or only made, when `offered` is false).
+class PortalOnBus {
+public:
+    PortalOnBus(const QString& address, const QString& pictureUri, QList<uint> responses, bool offered = true)
+        : bus_(QDBusConnection::connectToBus(address, QStringLiteral("portal"))), portal(bus_, pictureUri)
+    {
+        portal.responses = std::move(responses);
+        if (offered) {
+            offered_ = bus_.registerObject(kObjectPath, &portal, QDBusConnection::ExportAllSlots) &&
+                       bus_.registerService(kService);
+        }
+    }
+    ~PortalOnBus()
+    {
+        bus_.unregisterService(kService);
+        bus_.unregisterObject(kObjectPath);
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+    }
+    bool Offered() const { return offered_; }
+
+private:
+    inline static const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+    inline static const QString kObjectPath = QStringLiteral("/org/freedesktop/portal/desktop");
+    QDBusConnection bus_;
+    bool offered_ = false;
+
+public:
+    StandInPortal portal;
+};
+
 }  // namespace
 
 class ScreenshotPortalTest : public QObject {
@@ -131,17 +162,13 @@ private slots:
     {
         QFETCH(QList<uint>, responses);
         QFETCH(QList<bool>, interactive);
-        QDBusConnection portalBus = QDBusConnection::connectToBus(address_, QStringLiteral("portal"));
-        StandInPortal portal(portalBus, QUrl::fromLocalFile(picturePath_).toString());
-        portal.responses = responses;
-        QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                         QDBusConnection::ExportAllSlots));
-        QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+        PortalOnBus stand(address_, QUrl::fromLocalFile(picturePath_).toString(), responses);
+        QVERIFY(stand.Offered());
 
         MainFormFixture f;
         f.Find<QAction>("N49")->trigger();  // single point
         QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
-        QCOMPARE(portal.interactiveAsked, interactive);
+        QCOMPARE(stand.portal.interactiveAsked, interactive);
         QCOMPARE(Form2->size(), kDesktop.size());
 
         // Logical (100, 50) is device pixel (200, 100) of the portal's picture.
@@ -157,10 +184,6 @@ private slots:
         QCOMPARE(f.Form().MainColor.GetColor(), color);
         QVERIFY(!Form2->isVisible());
         QVERIFY(f.Form().isVisible());
-
-        portalBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        portalBus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
     }
 
     void withoutAPictureThePickerSaysSoAndGoesBack_data()
@@ -175,14 +198,8 @@ private slots:
     {
         QFETCH(bool, portalPresent);
         QFETCH(QList<uint>, responses);
-        QDBusConnection portalBus = QDBusConnection::connectToBus(address_, QStringLiteral("portal"));
-        StandInPortal portal(portalBus, QUrl::fromLocalFile(picturePath_).toString());
-        portal.responses = responses;
-        if (portalPresent) {
-            QVERIFY(portalBus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
-                                             QDBusConnection::ExportAllSlots));
-            QVERIFY(portalBus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
-        }
+        PortalOnBus stand(address_, QUrl::fromLocalFile(picturePath_).toString(), responses, portalPresent);
+        QCOMPARE(stand.Offered(), portalPresent);
 
         MainFormFixture f;
         f.Form().MainColor.SetColor(12345);
@@ -194,12 +211,6 @@ private slots:
         QVERIFY(!Form2->isVisible());
         QVERIFY(f.Form().isVisible());
         QCOMPARE(f.Form().MainColor.GetColor(), 12345);
-
-        if (portalPresent) {
-            portalBus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-            portalBus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-        }
-        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
     }
 
 private:
