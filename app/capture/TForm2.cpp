@@ -1,6 +1,5 @@
 #include "app/capture/TForm2.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <utility>
@@ -16,7 +15,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/mainwindow/TMainForm.h"
+#include "app/mainwindow/ToolHost.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
@@ -161,7 +160,7 @@ void OnClick(ImageView* icon, Command command)
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TForm2::TForm2(ToolHost& host, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), host_(host)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Pigmora"));
@@ -431,8 +430,7 @@ void TForm2::Image1MouseUp(Qt::MouseButton button)
         ColorList1_->ListBox()->EnsureVisible(selected >= 0 ? selected + 1 : ColorList1_->Items().Count() - 1);
         return;
     }
-    if (MainForm)
-        MainForm->MainColor.SetColor(color);
+    host_.SetCurrentColor(color, true);
     BackToMainForm();
 }
 
@@ -500,7 +498,7 @@ void TForm2::Cancel()
 
 void TForm2::SaveCaptured()
 {
-    if (!MainForm || !MainForm->StoreInOpenSet(ColorList1_->Items().Items()))
+    if (!host_.StoreInOpenSet(ColorList1_->Items().Items()))
         return;
     BackToMainForm();
 }
@@ -515,18 +513,10 @@ void TForm2::closeEvent(QCloseEvent* event)
 
 void TForm2::BackToMainForm()
 {
-    if (MainForm) {
-        MainForm->show();
-        MainForm->activateWindow();
-    }
     hide();
     // Cleared after hiding, so the flag change does not bring the picker back up.
     platform::SetTopmost(this, false);
-    if (!MainForm)
-        return;
-    const auto* alwaysOnTop = MainForm->findChild<QAction*>(QStringLiteral("N61"));
-    if (alwaysOnTop && alwaysOnTop->isChecked())
-        platform::SetTopmost(MainForm, true);
+    host_.ShowHostWindow();
 }
 
 }  // namespace pigmora

@@ -6,6 +6,7 @@
 // then stored in the open swatch set (multi point).
 //
 // The main window creates one picker at start-up and keeps it; closing only hides it.
+// The picker reaches the main window through its ToolHost.
 
 #include <QPoint>
 #include <QPointF>
@@ -23,6 +24,7 @@ class ColorPanel;
 class ImageView;
 class ScreenPictureView;
 class TColorList;
+class ToolHost;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
     static constexpr int kSinglePanelWidth = 189;
 
     // Always a top-level window, whatever the parent.
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit TForm2(ToolHost& host, QWidget* parent = nullptr);
     ~TForm2() override;
 
     int PickMode = 0;        // 0 one colour for the main window, 1 many into the capture list
@@ -90,6 +92,7 @@ private:
     bool escapePressed_ = false;  // an Esc went down here, so its release cancels
     void BackToMainForm();
 
+    ToolHost& host_;
     platform::ScreenPicture picture_;
     QImage magnifier_;
     int corner_ = 1;

@@ -138,7 +138,7 @@ void TMainForm::FormCreate()
         button->setIcon(ImageListIcon(index));
 
     inputBox_ = new TMyInputBox(appPath_, this);
-    screenPicker_ = std::make_unique<TForm2>();
+    screenPicker_ = std::make_unique<TForm2>(*this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(200);
@@ -147,6 +147,7 @@ void TMainForm::FormCreate()
     ConnectEditors();
     ConnectSwatches();
     ConnectCommands();
+    ConnectSelectMode();
 
     MainColor.OnChange = [this] { RefreshColor(); };
     LoadSettings();
@@ -652,7 +653,7 @@ void TMainForm::StartScreenPick(int pickMode)
 
 void TMainForm::OpenImagePicker()
 {
-    pigmora::OpenImagePicker(this);
+    pigmora::OpenImagePicker(*this);
 }
 
 void TMainForm::ToggleAlwaysOnTop()
@@ -679,6 +680,11 @@ void TMainForm::FormShow()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // While a tool is open the window takes no input: it cannot be closed either.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     SaveSettings();
     // No longer kept on top; the window is going, so it need not be shown again.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);

@@ -150,7 +150,7 @@ struct Session {
 
     MainFormFixture main;
     FakeCapture capture;
-    TForm2 picker;
+    TForm2 picker{main.Form()};
 };
 
 void WriteSet(const MainFormFixture& f, const std::string& name, const Items& items)
