@@ -153,6 +153,27 @@ TEST_P(RoundTripTest, ColoursComeBackInOrder)
     EXPECT_EQ(out.items, colours);
 }
 
+// A file cut anywhere reads without running past its end and gives no more colours.
+TEST_P(RoundTripTest, EveryCutOfAFileReadsSafely)
+{
+    const PaletteFormat* format = FindPaletteFormat(GetParam());
+    const Items items = {TextItemText("Warm"), Color(200, 100, 0), "-", Color(1, 2, 3), Color(255, 255, 255)};
+    ExchangeNotes notes;
+    const std::string bytes = ExportPalette(*format, SourceOf(items), notes);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        // A copy of exactly that length, so a read past it is a read past the allocation.
+        const std::string cut = bytes.substr(0, length);
+        ImportedItems out;
+        format->read(cut, out);
+        int colours = 0;
+        for (const std::string& item : out.items)
+            colours += KindOf(item) == SwatchItemKind::Color;
+        // An ACT table cut short is a plain table of its whole triples (black padding included).
+        const std::size_t most = format->name == "ACT" ? length / 3 : 3;
+        EXPECT_LE(static_cast<std::size_t>(colours), most) << "cut at " << length;
+    }
+}
+
 std::vector<std::string_view> ReadableFormats()
 {
     std::vector<std::string_view> names;
