@@ -146,6 +146,7 @@ void TMainForm::FormCreate()
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
+    ConnectExchange();
     ConnectCommands();
     ConnectSelectMode();
 
