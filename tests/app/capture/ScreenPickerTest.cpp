@@ -186,7 +186,7 @@ private slots:
     {
         Session s(1);
         WriteSet(s.main, "a", {"0"});
-        s.main.Restart();
+        s.main.Form().ReloadSwatchFolder(true);  // opens the set just written; the picker keeps its host
         s.Show();
         const fs::path file = s.main.Folder() / "colors" / "a.color";
         const QByteArray before = FileBytes(file);
