@@ -91,6 +91,8 @@ TMainForm::~TMainForm()
     disconnect(focusWatch_);
     if (HistoryForm)
         HistoryForm->close();
+    // A tool still open (hidden in the selection mode) goes with the window.
+    delete borrowingTool_.data();
     if (MainForm == this)
         MainForm = nullptr;
     TColorList::IsSetOpen = nullptr;

@@ -123,6 +123,8 @@ public:
     // "確定 (Enter)" (confirmed) and "取消 (Esc)": the tool comes back, the panel
     // with the current colour only when confirmed.
     void LeaveSelectMode(bool confirmed);
+    // Shows a tool that borrows the window; the window takes no input until it closes.
+    void OpenBorrowingTool(QWidget* tool);
 
     // State shared with other windows.
     TMainColor MainColor;
@@ -203,6 +205,7 @@ private:
     std::unique_ptr<QObject> selectModeKeys_;
     // The tool commands' states from before selection mode switched them off.
     std::vector<std::pair<QAction*, bool>> toolCommandStates_;
+    QPointer<QWidget> borrowingTool_;  // the open tool that took the window's input
 };
 
 // The one main window, set while it exists.
