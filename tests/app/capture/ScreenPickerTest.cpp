@@ -186,7 +186,9 @@ private slots:
     {
         Session s(1);
         WriteSet(s.main, "a", {"0"});
-        s.main.Restart();
+        // The picker holds on to this main window, so it reads its folder again rather
+        // than being replaced by a new one.
+        s.main.Form().ReloadSwatchFolder(true);
         s.Show();
         const fs::path file = s.main.Folder() / "colors" / "a.color";
         const QByteArray before = FileBytes(file);
