@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/cli/ConvertCommand.h"
 #include "app/cli/SimulateCommand.h"
 
 namespace pigmora::cli {
@@ -10,6 +11,7 @@ const QList<Subcommand>& Subcommands()
 {
     // Each job lives in a file of its own in this folder; add its entry here.
     static const QList<Subcommand> subcommands = {
+        ConvertCommand(),
         SimulateSubcommand(),
     };
     return subcommands;

@@ -21,6 +21,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
@@ -156,6 +157,7 @@ void TMainForm::FormCreate()
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
+    ConnectExchange();
     ConnectCommands();
     ConnectSelectMode();
 
@@ -608,9 +610,9 @@ void TMainForm::SaveSettings()
     s.HistoryCount = History.Capacity();
     s.LastWebPalette.reset();  // written after the tool windows, below
     WriteMainSettings(ini, s);
-    // A settings file that cannot be written loses the settings without a message;
-    // the next start uses the defaults or the old values.
-    ini.Save();
+    // A settings file that cannot be written is reported (once for all the writes at
+    // exit); the next start uses the defaults or the old values.
+    platform::SaveSettingsFile(ini);
 
     // The tool windows that remember their position write it as they close.
     CloseFollowingWindows();
@@ -619,7 +621,7 @@ void TMainForm::SaveSettings()
         if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {
             IniFile again(ConfigPath());
             again.WriteInteger(kNoteSection, "LastWebPalette", n);
-            again.Save();
+            platform::SaveSettingsFile(again);
             break;
         }
     }

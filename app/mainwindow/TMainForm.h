@@ -29,6 +29,7 @@ class TColorTrackBar;
 class TColorList;
 class TMyInputBox;
 class TForm2;
+struct ExImPortHost;
 
 class TMainForm : public QMainWindow, public ToolHost {
     Q_OBJECT
@@ -83,6 +84,8 @@ public:
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const TColorList& list);
     std::filesystem::path OpenSetPath() const;
+    void N14Click();  // "匯出色票": the wizard exports the open set
+    void N15Click();  // "匯入色票": the wizard imports into a new or the open set
 
     // --- colour codes, quick commands, temporary colours and the web palette ---
     void CopyCode(int notation);  // a CodeNotation
@@ -173,6 +176,8 @@ private:
     // this one and each write their position as they close.
     void CloseFollowingWindows();
     void ConnectSwatches();
+    void ConnectExchange();
+    ExImPortHost ExImPortHostOfMain();
     void ConnectCommands();
     void WebPaletteHover(QPoint position);
     void ParkWebPalette();
