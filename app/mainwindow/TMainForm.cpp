@@ -12,6 +12,8 @@
 
 #include "app/capture/TForm2.h"
 #include "app/capture/THistoryForm.h"
+#include "app/tools/TBlindForm.h"
+#include "app/tools/TPageMatchForm.h"
 #include "app/capture/TImgPick.h"
 #include "app/mainwindow/TColorRing.h"
 #include "app/mainwindow/TColorTrackBar.h"
@@ -89,13 +91,22 @@ TMainForm::~TMainForm()
 {
     // Focus moves while the window goes; nothing of the form may be looked at then.
     disconnect(focusWatch_);
-    if (HistoryForm)
-        HistoryForm->close();
+    CloseFollowingWindows();
     // A tool still open (hidden in the selection mode) goes with the window.
     delete borrowingTool_.data();
     if (MainForm == this)
         MainForm = nullptr;
     TColorList::IsSetOpen = nullptr;
+}
+
+void TMainForm::CloseFollowingWindows()
+{
+    if (PageMatchForm)
+        PageMatchForm->close();
+    if (BlindForm)
+        BlindForm->close();
+    if (HistoryForm)
+        HistoryForm->close();
 }
 
 int TMainForm::MenuHeight() const
@@ -606,8 +617,7 @@ void TMainForm::SaveSettings()
     platform::SaveSettingsFile(ini);
 
     // The tool windows that remember their position write it as they close.
-    if (HistoryForm)
-        HistoryForm->close();
+    CloseFollowingWindows();
 
     for (int n = 1; n <= 2; ++n) {
         if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {

@@ -114,6 +114,7 @@ public:
     ColorInt CurrentColor() const override { return MainColor.GetColor(); }
     void SetCurrentColor(ColorInt color, bool recordInHistory) override;
     ColorInt TemporaryColor(int which) const override;
+    void SetCurrentColorDraggable(bool draggable) override;
     TColorHistory& ColorHistory() override { return History; }
 
     // --- the colour selection mode ---
@@ -173,6 +174,9 @@ private:
     void OptionToolTipsClicked();
     void FormShow();
     int MenuHeight() const;
+    // The page layout, colour-blindness and history windows, which stay open beside
+    // this one and each write their position as they close.
+    void CloseFollowingWindows();
     void ConnectSwatches();
     void ConnectExchange();
     ExImPortHost ExImPortHostOfMain();
