@@ -19,10 +19,12 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/ModalDialogs.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
 #include "app/swatch/TColorList.h"
+#include "app/swatch/TColorsForm.h"
 #include "app/swatch/TMyInputBox.h"
 #include "core/colour/ColourCodes.h"
 #include "core/mainwindow/MainSettings.h"
@@ -286,6 +288,7 @@ void TMainForm::ConnectEditors()
     connect(ui_->N49, &QAction::triggered, this, [this] { StartScreenPick(0); });
     connect(ui_->N50, &QAction::triggered, this, [this] { StartScreenPick(1); });
     connect(ui_->N55, &QAction::triggered, this, &TMainForm::OpenImagePicker);
+    connect(ui_->SpeedButton13, &QToolButton::clicked, this, &TMainForm::SpeedButton13Click);
     // "螢幕取色" acts on the left button's release: with Ctrl many points, else one.
     ui_->SpeedButton2->installEventFilter(this);
     connect(ui_->N61, &QAction::triggered, this, [this] {
@@ -652,6 +655,16 @@ void TMainForm::StartScreenPick(int pickMode)
 void TMainForm::OpenImagePicker()
 {
     pigmora::OpenImagePicker(this);
+}
+
+void TMainForm::SpeedButton13Click()
+{
+    TColorsForm dialog(appPath_, ColorsPath, platform::DialogOwner(this));
+    platform::ExecDialog(dialog);
+    if (!dialog.Changed || dialog.SelectedPath.empty())
+        return;
+    ColorsPath = dialog.SelectedPath;
+    ReloadSwatchFolder(true);
 }
 
 void TMainForm::ToggleAlwaysOnTop()

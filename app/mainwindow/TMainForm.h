@@ -100,6 +100,9 @@ public:
     void StartScreenPick(int pickMode);
     void OpenImagePicker();
 
+    // "選擇色票目錄": the folder dialog; a change there lists the chosen folder's sets.
+    void SpeedButton13Click();
+
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
