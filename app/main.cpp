@@ -21,6 +21,7 @@ int main(int argc, char* argv[])
     // program file in another folder is a separate Pigmora.
     const std::filesystem::path appPath = QApplication::applicationDirPath().toStdString();
     pigmora::TMainForm mainForm(appPath);
+    mainForm.TipsAtStart = true;
     mainForm.show();
     return application.exec();
 }

@@ -289,6 +289,9 @@ void TMainForm::ConnectEditors()
     connect(ui_->N50, &QAction::triggered, this, [this] { StartScreenPick(1); });
     connect(ui_->N55, &QAction::triggered, this, &TMainForm::OpenImagePicker);
     connect(ui_->SpeedButton13, &QToolButton::clicked, this, &TMainForm::SpeedButton13Click);
+    connect(ui_->N10, &QAction::triggered, this, &TMainForm::N10Click);
+    connect(ui_->N38, &QAction::triggered, this, &TMainForm::N38Click);
+    connect(ui_->N11, &QAction::triggered, this, &TMainForm::N11Click);
     // "螢幕取色" acts on the left button's release: with Ctrl many points, else one.
     ui_->SpeedButton2->installEventFilter(this);
     connect(ui_->N61, &QAction::triggered, this, [this] {
@@ -687,6 +690,13 @@ void TMainForm::FormShow()
     std::error_code error;
     if (!homePage.isEmpty() && !std::filesystem::exists(ConfigPath(), error))
         platform::OpenUrl(QUrl(homePage));
+    // The tips open once a run, when the window is first shown; after this show has
+    // finished, so the tips window comes up over the main window.
+    if (TipsAtStart && !TipShown) {
+        TipShown = true;
+        if (ShowTodayTip)
+            QTimer::singleShot(0, this, &TMainForm::N38Click);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -103,6 +103,11 @@ public:
     // "選擇色票目錄": the folder dialog; a change there lists the chosen folder's sets.
     void SpeedButton13Click();
 
+    // --- the help menu ---
+    void N10Click();  // "使用說明"
+    void N38Click();  // "每日小秘訣": always a new tips window
+    void N11Click();  // "關於"
+
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
@@ -110,6 +115,9 @@ public:
     std::string ColorsName;  // code page 950 bytes, as config.ini holds it
     QString InputResult;
     bool ShowTodayTip = true;
+    // Set by the program's start: the window's first show then opens the tips when
+    // ShowTodayTip is on. Windows built elsewhere (tests) open none unless asked.
+    bool TipsAtStart = false;
     bool TipShown = false;
     bool SkipHistory = false;
     bool EditsLive = true;
