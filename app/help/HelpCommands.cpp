@@ -5,7 +5,7 @@
 #include "app/help/TTodayTip.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/Desktop.h"
-#include "core/help/ReadOnlyData.h"
+#include "app/platform/FileLocations.h"
 
 namespace pigmora {
 
@@ -17,29 +17,31 @@ constexpr const char* kHelpFile = "help.chm";
 constexpr const char* kUserGuide = "guide/index.html";
 }  // namespace
 
-fs::path TipsFilePath(const fs::path& appPath)
+fs::path TipsFilePath(const fs::path& programFolder)
 {
-    return FindReadOnlyData(appPath, kTipsFile).value_or(appPath / kTipsFile);
+    const fs::path found = platform::FindDataFile(programFolder, kTipsFile);
+    return found.empty() ? programFolder / kTipsFile : found;
 }
 
-TTodayTip* OpenTodayTip(const fs::path& appPath, bool showAtStart, QWidget* parent,
+TTodayTip* OpenTodayTip(const fs::path& programFolder, bool showAtStart, QWidget* parent,
                         std::function<void(bool)> settingChanged)
 {
-    auto* window = new TTodayTip(TipsFilePath(appPath), showAtStart, parent);
+    auto* window = new TTodayTip(TipsFilePath(programFolder), showAtStart, parent);
     window->SettingChanged = std::move(settingChanged);
     window->show();
     return window;
 }
 
-void OpenHelp(const fs::path& appPath)
+void OpenHelp(const fs::path& programFolder)
 {
     for (const char* file : {kHelpFile, kUserGuide}) {
-        if (const auto found = FindReadOnlyData(appPath, file)) {
-            platform::OpenUrl(QUrl::fromLocalFile(QString::fromStdString(found->string())));
+        const fs::path found = platform::FindDataFile(programFolder, file);
+        if (!found.empty()) {
+            platform::OpenUrl(QUrl::fromLocalFile(QString::fromStdString(found.string())));
             return;
         }
     }
-    platform::AppMessageBox(QStringLiteral("找不到說明檔!!\n") + QString::fromStdString((appPath / kHelpFile).string()),
+    platform::AppMessageBox(QStringLiteral("找不到說明檔!!\n") + QString::fromStdString((programFolder / kHelpFile).string()),
                             QString(), platform::MB_OK | platform::MB_ICONERROR);
 }
 

@@ -8,12 +8,12 @@ namespace pigmora {
 
 void TMainForm::N10Click()
 {
-    OpenHelp(appPath_);
+    OpenHelp(ProgramFolder);
 }
 
 void TMainForm::N38Click()
 {
-    OpenTodayTip(appPath_, ShowTodayTip, this, [this](bool showAtStart) { ShowTodayTip = showAtStart; });
+    OpenTodayTip(ProgramFolder, ShowTodayTip, this, [this](bool showAtStart) { ShowTodayTip = showAtStart; });
 }
 
 void TMainForm::N11Click()

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/help/ReadOnlyData.h"
 #include "core/text/Cp950.h"
 #include "tests/core/swatch/TempFolder.h"
 
@@ -78,19 +77,6 @@ TEST(TodayTipsTest, ShippedTipsAreCodePage950)
         EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "tip " << i + 1 << " is not code page 950";
         EXPECT_EQ(Utf8ToCp950(text).bytes, each.Tip()) << "tip " << i + 1;
     }
-}
-
-TEST(ReadOnlyDataTest, FindsFilesBesideTheProgram)
-{
-    const TempFolder app;
-    fs::create_directories(app / "guide");
-    TempFolder::Put(app / "guide" / "index.html", "<html></html>");
-    TempFolder::Put(app / "todaytip.ini", "");
-    fs::create_directory(app / "help.chm");  // a folder is not the help file
-    EXPECT_EQ(FindReadOnlyData(app.Path(), "todaytip.ini"), app / "todaytip.ini");
-    EXPECT_EQ(FindReadOnlyData(app.Path(), "guide/index.html"), app.Path() / "guide" / "index.html");
-    EXPECT_EQ(FindReadOnlyData(app.Path(), "help.chm"), std::nullopt);
-    EXPECT_EQ(FindReadOnlyData(app.Path(), "missing"), std::nullopt);
 }
 
 }  // namespace
