@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/capture/TImgPick.h"
+#include "support/FakeToolHost.h"
 #include "support/Seams.h"
 #include "tests/core/capture/MetafileBuilder.h"
 
@@ -74,7 +75,8 @@ struct Session {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
-    TImgPick window;
+    pigmora::testing::FakeToolHost host;
+    TImgPick window{host};
 
     QString Write(const QString& name, const std::string& bytes)
     {
