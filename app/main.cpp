@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
     // in another folder is a separate Pigmora), else in the user's config folder.
     const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
     pigmora::TMainForm mainForm(pigmora::platform::ChooseAppPath(programFolder));
+    mainForm.ProgramFolder = programFolder;
+    mainForm.TipsAtStart = true;
     mainForm.show();
     return application.exec();
 }

@@ -21,11 +21,13 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/ModalDialogs.h"
 #include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
 #include "app/swatch/TColorList.h"
+#include "app/swatch/TColorsForm.h"
 #include "app/swatch/TMyInputBox.h"
 #include "core/colour/ColourCodes.h"
 #include "core/mainwindow/MainSettings.h"
@@ -69,6 +71,7 @@ void SetFieldText(QLineEdit* field, const QString& text)
 TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TMainForm>()), appPath_(std::move(appPath))
 {
+    ProgramFolder = appPath_;
     InitResources();
     MainForm = this;
     ui_->setupUi(this);
@@ -302,6 +305,10 @@ void TMainForm::ConnectEditors()
     connect(ui_->N49, &QAction::triggered, this, [this] { StartScreenPick(0); });
     connect(ui_->N50, &QAction::triggered, this, [this] { StartScreenPick(1); });
     connect(ui_->N55, &QAction::triggered, this, &TMainForm::OpenImagePicker);
+    connect(ui_->SpeedButton13, &QToolButton::clicked, this, &TMainForm::SpeedButton13Click);
+    connect(ui_->N10, &QAction::triggered, this, &TMainForm::N10Click);
+    connect(ui_->N38, &QAction::triggered, this, &TMainForm::N38Click);
+    connect(ui_->N11, &QAction::triggered, this, &TMainForm::N11Click);
     // "螢幕取色" acts on the left button's release: with Ctrl many points, else one.
     ui_->SpeedButton2->installEventFilter(this);
     connect(ui_->N61, &QAction::triggered, this, [this] {
@@ -669,6 +676,16 @@ void TMainForm::OpenImagePicker()
     pigmora::OpenImagePicker(*this);
 }
 
+void TMainForm::SpeedButton13Click()
+{
+    TColorsForm dialog(appPath_, ColorsPath, platform::DialogOwner(this));
+    platform::ExecDialog(dialog);
+    if (!dialog.Changed || dialog.SelectedPath.empty())
+        return;
+    ColorsPath = dialog.SelectedPath;
+    ReloadSwatchFolder(true);
+}
+
 void TMainForm::ToggleAlwaysOnTop()
 {
     ui_->N61->trigger();
@@ -689,6 +706,13 @@ void TMainForm::FormShow()
     std::error_code error;
     if (!homePage.isEmpty() && !std::filesystem::exists(ConfigPath(), error))
         platform::OpenUrl(QUrl(homePage));
+    // The tips open once a run, when the window is first shown; after this show has
+    // finished, so the tips window comes up over the main window.
+    if (TipsAtStart && !TipShown) {
+        TipShown = true;
+        if (ShowTodayTip)
+            QTimer::singleShot(0, this, &TMainForm::N38Click);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -108,6 +108,14 @@ public:
     void StartScreenPick(int pickMode);
     void OpenImagePicker();
 
+    // "選擇色票目錄": the folder dialog; a change there lists the chosen folder's sets.
+    void SpeedButton13Click();
+
+    // --- the help menu ---
+    void N10Click();  // "使用說明"
+    void N38Click();  // "每日小秘訣": always a new tips window
+    void N11Click();  // "關於"
+
     // --- what the windows it opens see of it ---
     QWidget* HostWindow() override { return this; }
     void ShowHostWindow() override;
@@ -133,7 +141,13 @@ public:
     std::filesystem::path ColorsPath;
     std::string ColorsName;  // code page 950 bytes, as config.ini holds it
     QString InputResult;
+    // The folder the program runs from, where its read-only data (tips, user guide,
+    // help.chm) is looked for first; the settings folder until the start sets it.
+    std::filesystem::path ProgramFolder;
     bool ShowTodayTip = true;
+    // Set by the program's start: the window's first show then opens the tips when
+    // ShowTodayTip is on. Windows built elsewhere (tests) open none unless asked.
+    bool TipsAtStart = false;
     bool TipShown = false;
     bool SkipHistory = false;
     bool EditsLive = true;

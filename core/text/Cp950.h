@@ -25,6 +25,9 @@ struct Cp950Encoding {
 
 Cp950Encoding Utf8ToCp950(std::string_view utf8);
 
+// Appends the code point to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True for 0x81-0xFE, the bytes that start a two-byte character.
 bool IsCp950LeadByte(unsigned char b);
 
