@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QTimer;
+class QKeyEvent;
 
 namespace Ui {
 class TMainForm;
@@ -100,6 +102,9 @@ public:
     void StartScreenPick(int pickMode);
     void OpenImagePicker();
 
+    // The maker's home page, opened on a first start; empty opens nothing.
+    static QString HomePageUrl;
+
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
@@ -116,6 +121,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,6 +138,10 @@ private:
     void ConnectTrackBar(TColorTrackBar* bar, GradientBar kind);
     void NumberFieldChanged(const NumberField& field);
     void EditHTMLChanged();
+    // Typing, Backspace and Delete in EditHTML: the field stays "#" and six digits and
+    // the caret stays after the digit just typed. True when the key was handled.
+    bool HtmlFieldKey(QKeyEvent* key);
+    void EditHtmlCode(const std::function<void()>& edit);
     void TrackBarReported(TColorTrackBar* bar, GradientBar kind, int position);
     void RepaintBar(GradientBar kind);
     TColorTrackBar* BarOf(GradientBar kind) const;
@@ -143,6 +153,7 @@ private:
     void OptionWebSafeClicked();
     void OptionToolTipsClicked();
     void FormShow();
+    void CentreFrame();
     int MenuHeight() const;
     void ConnectSwatches();
     void ConnectCommands();
@@ -168,6 +179,9 @@ private:
     QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
     std::unique_ptr<TForm2> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
+    bool shown_ = false;                // the start-up show handling has run
+    bool centreX_ = false, centreY_ = false;  // no stored place: centre the frame
+    QSize centredMargins_;  // frame size less window size when last centred
 };
 
 // The one main window, set while it exists.
