@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "app/cli/CommandLine.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/ApplicationTitle.h"
+#include "app/platform/Desktop.h"
 #include "app/platform/Fonts.h"
+#include "app/platform/SingleInstance.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,7 +23,19 @@ int main(int argc, char* argv[])
     // The program's own folder holds its settings and swatch sets, so a copy of the
     // program file in another folder is a separate Pigmora.
     const std::filesystem::path appPath = QApplication::applicationDirPath().toStdString();
+    // A second start in the same folder brings the running window to the front and ends.
+    pigmora::platform::SingleInstance instance(appPath);
+    switch (instance.Claim()) {
+    case pigmora::platform::SingleInstance::Start::First: break;
+    case pigmora::platform::SingleInstance::Start::AlreadyRunning: return 0;
+    case pigmora::platform::SingleInstance::Start::NoAnswer:
+        std::fprintf(stderr, "pigmora: Pigmora is already running in %s (process %lld) and does not answer\n",
+                     appPath.string().c_str(), static_cast<long long>(instance.OwnerProcess()));
+        return 1;
+    }
     pigmora::TMainForm mainForm(appPath);
+    QObject::connect(&instance, &pigmora::platform::SingleInstance::ActivationRequested, &mainForm,
+                     [&mainForm] { pigmora::platform::BringToFront(&mainForm); });
     mainForm.show();
     return application.exec();
 }
