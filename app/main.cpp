@@ -6,6 +6,7 @@
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/ApplicationTitle.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
 #include "app/platform/SingleInstance.h"
 
@@ -16,14 +17,16 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::FormFont());
 
-    // The program's own folder holds its settings and swatch sets, so a copy of the
-    // program file in another folder is a separate Pigmora.
-    const std::filesystem::path appPath = QApplication::applicationDirPath().toStdString();
-    // A second start in the same folder brings the running window to the front and ends.
+    // Settings and swatch sets live beside the program when it may write there (a copy
+    // in another folder is a separate Pigmora), else in the user's config folder.
+    const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
+    const std::filesystem::path appPath = pigmora::platform::ChooseAppPath(programFolder);
+    // A second start on the same settings folder brings the running window to the front and ends.
     pigmora::platform::SingleInstance instance(appPath);
     switch (instance.Claim()) {
     case pigmora::platform::SingleInstance::Start::First: break;

@@ -2,6 +2,7 @@
 
 #include "app/platform/Cp950Text.h"
 #include "app/platform/ModalDialogs.h"
+#include "app/platform/WriteFailureReport.h"
 #include "app/resources/ImageList.h"
 #include "ui_TMyInputBox.h"
 
@@ -57,6 +58,13 @@ void TMyInputBox::FormShow()
     ui_->ComboBox1->setFocus();
 }
 
+void TMyInputBox::SaveHistory()
+{
+    std::string error;
+    const bool written = history_.Save(HistoryPath(), &error);
+    platform::ReportWriteResult(HistoryPath(), written, error, QStringLiteral("無法寫入輸入記錄檔："));
+}
+
 void TMyInputBox::ShowHistory()
 {
     ui_->ComboBox1->clear();
@@ -71,7 +79,7 @@ void TMyInputBox::Button1Click()
     if (!bytes)
         return;  // stays open so the text can be corrected
     if (history_.Accept(*bytes)) {
-        history_.Save(HistoryPath());
+        SaveHistory();
         ShowHistory();
     }
     InputResult = typed;
@@ -88,7 +96,7 @@ void TMyInputBox::Button2Click()
 void TMyInputBox::SpeedButton8Click()
 {
     history_.Clear();
-    history_.Save(HistoryPath());
+    SaveHistory();
     const QString typed = ui_->ComboBox1->currentText();
     ui_->ComboBox1->clear();
     ui_->ComboBox1->setEditText(typed);
