@@ -12,7 +12,7 @@ PIGMORA_PACKAGES=(
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-noto-cjk                   # Noto Sans CJK TC: the one face of the captions and digits
   fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # fallbacks: Ming face, condensed sans
-  xvfb xauth x11-utils xdotool imagemagick  # a virtual display and screenshots for ./run
+  xvfb xauth x11-utils xdotool imagemagick  # a virtual display: ./run screenshots, the e2e smoke tests
   openbox                          # window frames and titles on that display
   dbus-daemon                      # a private session bus for the desktop portal test
   desktop-file-utils appstream     # validators for the installed desktop entry and metainfo
