@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/capture/TForm2.h"
+#include "support/FakeToolHost.h"
 #include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/TColorList.h"
@@ -82,7 +83,8 @@ int RunChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     PaintRootWindow();
-    TForm2 picker;
+    pigmora::testing::FakeToolHost host;
+    TForm2 picker{host};
     picker.PickMode = 1;
     picker.CaptureAndShow();
     CHILD_CHECK(QTest::qWaitForWindowExposed(&picker), "picker not shown");
