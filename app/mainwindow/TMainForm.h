@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QTimer;
+class QKeyEvent;
 
 namespace Ui {
 class TMainForm;
@@ -116,6 +118,9 @@ public:
     void N38Click();  // "每日小秘訣": always a new tips window
     void N11Click();  // "關於"
 
+    // The maker's home page, opened on a first start; empty opens nothing.
+    static QString HomePageUrl;
+
     // --- what the windows it opens see of it ---
     QWidget* HostWindow() override { return this; }
     void ShowHostWindow() override;
@@ -160,6 +165,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -176,6 +182,10 @@ private:
     void ConnectTrackBar(TColorTrackBar* bar, GradientBar kind);
     void NumberFieldChanged(const NumberField& field);
     void EditHTMLChanged();
+    // Typing, Backspace and Delete in EditHTML: the field stays "#" and six digits and
+    // the caret stays after the digit just typed. True when the key was handled.
+    bool HtmlFieldKey(QKeyEvent* key);
+    void EditHtmlCode(const std::function<void()>& edit);
     void TrackBarReported(TColorTrackBar* bar, GradientBar kind, int position);
     void RepaintBar(GradientBar kind);
     TColorTrackBar* BarOf(GradientBar kind) const;
@@ -187,6 +197,7 @@ private:
     void OptionWebSafeClicked();
     void OptionToolTipsClicked();
     void FormShow();
+    void CentreFrame();
     int MenuHeight() const;
     // The page layout, colour-blindness and history windows, which stay open beside
     // this one and each write their position as they close.
@@ -219,6 +230,9 @@ private:
     QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
     std::unique_ptr<TForm2> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
+    bool shown_ = false;                // the start-up show handling has run
+    bool centreX_ = false, centreY_ = false;  // no stored place: centre the frame
+    QSize centredMargins_;  // frame size less window size when last centred
     // Sees Enter and Esc before the focused control does, while selection mode is on.
     std::unique_ptr<QObject> selectModeKeys_;
     // The tool commands' states from before selection mode switched them off.

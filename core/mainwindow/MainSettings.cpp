@@ -19,6 +19,8 @@ MainSettings ReadMainSettings(const IniFile& ini)
     s.LastColorsPath = ini.ReadString(kNoteSection, "LastColorsPath", "");
     s.LastColorsName = ini.ReadString(kNoteSection, "LastColorsName", "");
     s.LastColor = ini.ReadInteger(kNoteSection, "LastColor", 0);
+    if (s.LastColor < 0 || s.LastColor > 0xFFFFFF)
+        s.LastColor = 0;  // not a colour: the fields and the copies would disagree about it
     s.TodayTip = ini.ReadBool(kConfigSection, "TodayTip", true);
     s.HBarIndependent = ini.ReadBool(kConfigSection, "HBarIndependent", false);
     s.LastPalette = ini.ReadInteger(kNoteSection, "LastPalette", 0);

@@ -20,7 +20,7 @@ struct MainSettings {
     bool ShowToolTip = true;
     std::string LastColorsPath;        // code page 950 bytes as stored; empty = default folder
     std::string LastColorsName;        // code page 950 bytes
-    ColorInt LastColor = 0;
+    ColorInt LastColor = 0;            // 0..16777215; anything else reads as 0
     bool TodayTip = true;
     bool HBarIndependent = false;
     int LastPalette = 0;               // editing tab page

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/platform/Desktop.h"
@@ -29,6 +30,27 @@ std::vector<std::string> KeysOf(const QByteArray& bytes)
     return keys;
 }
 
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : type_(type), count_(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
+
 IniFile SavedIni(const MainFormFixture& f)
 {
     return IniFile::FromBytes(f.ConfigBytes().toStdString());
@@ -47,7 +69,11 @@ private slots:
         MainFormFixture f;
         // Centred on the screen, black on the RGB page, RGB swatch style, options on.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(f.Form().x(), screen.width() / 2 - f.Form().width() / 2);
+        // The frame is centred, not the window inside it.
+        const QRect frame = f.Form().frameGeometry();
+        QVERIFY(frame.size() != f.Form().size());
+        QCOMPARE(frame.x(), screen.width() / 2 - frame.width() / 2);
+        QCOMPARE(frame.y(), screen.height() / 2 - frame.height() / 2);
         QCOMPARE(f.Form().MainColor.GetColor(), 0);
         QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 0);
         QVERIFY(f.Find<QAction>("MenuStyle1")->isChecked());
@@ -65,6 +91,35 @@ private slots:
         const IniFile ini = SavedIni(f);
         QCOMPARE(ini.ReadInteger("note", "MianFormX", -1), f.Form().x());
         QCOMPARE(ini.ReadInteger("config", "HistoryCount", -1), 20);
+        platform::SetOpenUrlHandler(previous);
+    }
+
+    void startShowHandlingRunsOnceAndTopmostKeepsTheWindow()
+    {
+        std::vector<QUrl> opened;
+        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) { opened.push_back(url); });
+        const QString homePage = std::exchange(TMainForm::HomePageUrl, QStringLiteral("https://example.invalid/"));
+        MainFormFixture f;  // no config.ini: a first start
+        QCOMPARE(opened.size(), std::size_t(1));
+
+        int hides = 0;
+        EventCounter counter(&f.Form(), QEvent::Hide, hides);
+        QWindow* const native = f.Form().windowHandle();
+        f.Form().ToggleAlwaysOnTop();
+        QVERIFY(platform::IsTopmost(&f.Form()));
+        f.Form().ToggleAlwaysOnTop();
+        QVERIFY(!platform::IsTopmost(&f.Form()));
+        // The same native window throughout, never hidden on the way.
+        QCOMPARE(hides, 0);
+        QCOMPARE(f.Form().windowHandle(), native);
+        QVERIFY(f.Form().isVisible());
+
+        // The screen picker hides and shows the window: not a start.
+        f.Form().hide();
+        f.Form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+        QCOMPARE(opened.size(), std::size_t(1));
+        TMainForm::HomePageUrl = homePage;
         platform::SetOpenUrlHandler(previous);
     }
 
