@@ -5,6 +5,7 @@
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/ApplicationTitle.h"
 #include "app/platform/Fonts.h"
+#include "app/platform/Language.h"
 
 int main(int argc, char* argv[])
 {
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::FormFont());
+    pigmora::platform::InstallTranslations();
+    pigmora::platform::CheckCodePage();
 
     // The program's own folder holds its settings and swatch sets, so a copy of the
     // program file in another folder is a separate Pigmora.

@@ -8,6 +8,7 @@ PIGMORA_PACKAGES=(
   qt6-base-dev libgl-dev           # Qt 6 Widgets, Qt Test
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
+  qt6-translations-l10n            # Qt's own Traditional Chinese texts for standard dialogs and buttons
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # Ming face for the captions, condensed sans
   xvfb xauth x11-utils xdotool imagemagick  # a virtual display and screenshots for ./run

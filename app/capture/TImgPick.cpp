@@ -14,6 +14,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/ModalDialogs.h"
+#include "app/platform/PictureFile.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
@@ -90,6 +91,7 @@ TImgPick::TImgPick(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::
 {
     ui_->setupUi(this);
     ImgPick = this;
+    platform::RaisePictureAllocationLimit();
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(640, 480);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -151,13 +153,12 @@ void TImgPick::SpeedButton1Click()
         this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), QString(), PictureFilter()});
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        platform::AppMessageBox(
-            QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), reader.errorString()),
-            QString(), platform::MB_OK | platform::MB_ICONERROR);
+    QImage picture;
+    QString reason;
+    if (!platform::LoadPictureFile(path, picture, reason)) {
+        // The picture shown before stays.
+        platform::AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
     ShowPicture(std::move(picture));

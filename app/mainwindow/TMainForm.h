@@ -26,6 +26,7 @@ class TColorTrackBar;
 class TColorList;
 class TMyInputBox;
 class TForm2;
+struct SetFile;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -77,6 +78,7 @@ public:
     bool StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks = true);
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const TColorList& list);
+    // The file of the set shown in ColorList1; empty when none is.
     std::filesystem::path OpenSetPath() const;
 
     // --- colour codes, quick commands, temporary colours and the web palette ---
@@ -104,7 +106,9 @@ public:
     TMainColor MainColor;
     TColorHistory History;
     std::filesystem::path ColorsPath;
-    std::string ColorsName;  // code page 950 bytes, as config.ini holds it
+    // The open set's name in code page 950 bytes, as config.ini holds it; empty
+    // when its name has no code page 950 spelling (then it is not remembered).
+    std::string ColorsName;
     QString InputResult;
     bool ShowTodayTip = true;
     bool TipShown = false;
@@ -150,8 +154,11 @@ private:
     void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);
     void SelectSetEntry(const std::string& name);
-    int InsertSetEntry(const std::string& name);
-    std::string SetEntryName(int index) const;
+    void SelectSetFile(const std::string& fileName);
+    int InsertSetEntry(const SetFile& set);
+    SetFile SetEntry(int index) const;
+    void RemoveSetEntries(const std::string& fileName);
+    void ReturnToShownSet();
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::filesystem::path appPath_;
