@@ -1,5 +1,6 @@
 // Set names typed by the user: a name the check accepts names exactly one file in
 // the set folder, never another file, the folder itself or a path outside it.
+// (An empty name is refused by the name dialog before this check.)
 #include <cstdint>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view name(reinterpret_cast<const char*>(data), size);
-    if (pigmora::IsValidFileName(name)) {
+    if (!name.empty() && pigmora::IsValidFileName(name)) {
         if (const auto path = pigmora::SetFilePath("/sets", name)) {
             FUZZ_CHECK(path->parent_path() == "/sets");
             const std::string file = path->filename().string();

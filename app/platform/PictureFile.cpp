@@ -44,8 +44,10 @@ bool LoadPictureFile(const QString& path, QImage& picture, QString& reason)
 {
     std::string bytes;
     std::string error;
-    if (!ReadFileBytes(path.toStdString(), bytes, &error)) {
-        reason = QString::fromStdString(error);
+    ReadProblem problem = ReadProblem::None;
+    if (!ReadFileBytes(path.toStdString(), bytes, &error, &problem)) {
+        // The message names the path already.
+        reason = QString::fromStdString(problem == ReadProblem::Failed ? error : ReadProblemText(problem));
         return false;
     }
     if (IsTruncatedPicture(bytes)) {

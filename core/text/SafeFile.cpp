@@ -33,14 +33,7 @@ bool FailRead(std::string* error, ReadProblem* problem, ReadProblem kind, const 
 {
     if (problem)
         *problem = kind;
-    switch (kind) {
-    case ReadProblem::Missing: return Fail(error, "找不到檔案", path);
-    case ReadProblem::NotAFile: return Fail(error, "不是一般檔案（可能是資料夾、具名管道或裝置）", path);
-    case ReadProblem::Unreadable: return Fail(error, "沒有讀取這個檔案的權限", path);
-    case ReadProblem::TooLarge:
-        return Fail(error, "檔案太大（超過 " + std::to_string(kMaxReadBytes >> 20) + " MB），不予讀取", path);
-    default: return Fail(error, "無法讀取檔案", path, err);
-    }
+    return Fail(error, ReadProblemText(kind), path, err);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -226,6 +219,19 @@ bool IsWriteProtected(const std::filesystem::path& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+}
+
+std::string ReadProblemText(ReadProblem problem)
+{
+    switch (problem) {
+    case ReadProblem::None: return std::string();
+    case ReadProblem::Missing: return "找不到檔案";
+    case ReadProblem::NotAFile: return "不是一般檔案（可能是資料夾、具名管道或裝置）";
+    case ReadProblem::Unreadable: return "沒有讀取這個檔案的權限";
+    case ReadProblem::TooLarge: return "檔案太大（超過 " + std::to_string(kMaxReadBytes >> 20) + " MB），不予讀取";
+    case ReadProblem::Failed: break;
+    }
+    return "無法讀取檔案";
 }
 
 bool IsSafeFileTemporaryName(std::string_view name)

@@ -18,6 +18,9 @@ enum class ReadProblem {
     Failed,      // any other error of the system
 };
 
+// What the problem is, in the language of the user interface, without the path.
+std::string ReadProblemText(ReadProblem problem);
+
 // The largest file read into memory: far beyond any swatch set or settings file a
 // person makes, small enough that a link to an endless device cannot exhaust memory.
 inline constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
