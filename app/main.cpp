@@ -9,6 +9,7 @@
 #include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
 #include "app/platform/SingleInstance.h"
+#include "app/platform/Language.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +22,8 @@ int main(int argc, char* argv[])
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::FormFont());
+    pigmora::platform::InstallTranslations();
+    pigmora::platform::CheckCodePage();
 
     // Settings and swatch sets live beside the program when it may write there (a copy
     // in another folder is a separate Pigmora), else in the user's config folder.

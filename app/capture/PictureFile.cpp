@@ -1,11 +1,12 @@
 #include "app/capture/PictureFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <utility>
 
 #include "app/capture/MetafilePainter.h"
+#include "app/platform/PictureFile.h"
+#include "core/text/SafeFile.h"
 
 namespace pigmora {
 
@@ -22,18 +23,18 @@ bool IsMetafile(const QString& path)
 
 QImage ReadMetafile(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    std::string bytes;
+    std::string why;
+    ReadProblem problem = ReadProblem::None;
+    if (!ReadFileBytes(path.toStdString(), bytes, &why, &problem)) {
+        *error = QString::fromStdString(problem == ReadProblem::Failed ? why : ReadProblemText(problem));
         return {};
     }
-    if (file.size() > kMaxMetafileBytes) {
+    if (static_cast<qint64>(bytes.size()) > kMaxMetafileBytes) {
         *error = QStringLiteral("圖檔太大");
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    const metafile::Result result =
-        metafile::ParseMetafile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const metafile::Result result = metafile::ParseMetafile(bytes);
     if (!result.ok()) {
         *error = MetafileErrorText(result.error);
         return {};
@@ -63,11 +64,9 @@ QImage ReadPictureFile(const QString& path, QString* error)
 {
     if (IsMetafile(path))
         return ReadMetafile(path, error);
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
-    if (picture.isNull())
-        *error = reader.errorString();
+    // Regular files only, damaged and oversized pictures refused with the reason.
+    QImage picture;
+    platform::LoadPictureFile(path, picture, *error);
     return picture;
 }
 

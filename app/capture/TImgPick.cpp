@@ -14,6 +14,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/ModalDialogs.h"
+#include "app/platform/PictureFile.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
@@ -75,6 +76,7 @@ TImgPick::TImgPick(ToolHost& host, QWidget* parent)
 {
     ui_->setupUi(this);
     ImgPick = this;
+    platform::RaisePictureAllocationLimit();
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(640, 480);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

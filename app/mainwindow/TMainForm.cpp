@@ -605,6 +605,10 @@ void TMainForm::ShowFieldMenu(QLineEdit* field, const QPoint& position)
 void TMainForm::LoadSettings()
 {
     const IniFile ini(ConfigPath());
+    if (ini.ReadFailed())
+        platform::AppMessageBox(QStringLiteral("無法讀取設定檔，這次使用預設設定；為免蓋掉原有的設定，結束時不寫入設定檔：\n") +
+                                    QString::fromStdString(ini.ReadError()),
+                                QString(), platform::MB_OK | platform::MB_ICONWARNING);
     const MainSettings s = ReadMainSettings(ini);
     ShowTodayTip = s.TodayTip;
 

@@ -32,6 +32,7 @@ class TColorList;
 class TMyInputBox;
 class TForm2;
 struct ExImPortHost;
+struct SetFile;
 
 class TMainForm : public QMainWindow, public ToolHost {
     Q_OBJECT
@@ -85,6 +86,7 @@ public:
     const std::vector<std::string>& OpenSetItems() const override;
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const TColorList& list);
+    // The file of the set shown in ColorList1; empty when none is.
     std::filesystem::path OpenSetPath() const;
     void N14Click();  // "匯出色票": the wizard exports the open set
     void N15Click();  // "匯入色票": the wizard imports into a new or the open set
@@ -144,7 +146,9 @@ public:
     TMainColor MainColor;
     TColorHistory History;
     std::filesystem::path ColorsPath;
-    std::string ColorsName;  // code page 950 bytes, as config.ini holds it
+    // The open set's name in code page 950 bytes, as config.ini holds it; empty
+    // when its name has no code page 950 spelling (then it is not remembered).
+    std::string ColorsName;
     QString InputResult;
     // The folder the program runs from, where its read-only data (tips, user guide,
     // help.chm) is looked for first; the settings folder until the start sets it.
@@ -210,10 +214,13 @@ private:
     void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);
     void SelectSetEntry(const std::string& name);
-    int InsertSetEntry(const std::string& name);
-    std::string SetEntryName(int index) const;
     void ConnectSelectMode();
     void SetToolCommandsEnabled(bool enabled);
+    void SelectSetFile(const std::string& fileName);
+    int InsertSetEntry(const SetFile& set);
+    SetFile SetEntry(int index) const;
+    void RemoveSetEntries(const std::string& fileName);
+    void ReturnToShownSet();
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::filesystem::path appPath_;

@@ -90,6 +90,9 @@ fs::path ResolveColorsPath(const std::string& storedPathBytes, const fs::path& a
 std::optional<std::string> FolderPathToSettingBytes(const fs::path& folder)
 {
     std::string text = folder.string();  // UTF-8 on Linux
+    // A line end would break config.ini into other keys.
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        return std::nullopt;
     if (text.empty() || text.back() != '/')
         text += '/';
     Cp950Encoding encoded = Utf8ToCp950(text);

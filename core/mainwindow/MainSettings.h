@@ -47,7 +47,8 @@ std::filesystem::path ResolveColorsPath(const std::string& storedPathBytes,
                                         const std::filesystem::path& appPath);
 
 // A folder path as config.ini holds it: code page 950 bytes ending in a separator.
-// Returns nothing when the path holds characters code page 950 cannot write.
+// Returns nothing when the path holds characters code page 950 cannot write, or a
+// line end or NUL, which config.ini cannot hold.
 std::optional<std::string> FolderPathToSettingBytes(const std::filesystem::path& folder);
 
 }  // namespace pigmora

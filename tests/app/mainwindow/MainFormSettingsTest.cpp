@@ -12,6 +12,8 @@
 #include "core/text/LineReader.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
+#include "tests/common/SpecialFiles.h"
+#include "tests/common/Unprivileged.h"
 
 using namespace pigmora;
 using pigmora::testing::MainFormFixture;
@@ -166,6 +168,51 @@ private slots:
         const std::string saved = SavedIni(f).ReadString("note", "LastColorsPath", "");
         QCOMPARE(saved, (f.Folder() / "colors").string() + "/");
         QCOMPARE(SavedIni(f).ReadString("note", "LastColorsName", ""), std::string("abc"));
+    }
+
+    void configThatCannotBeReadIsToldOnceAndNeverWritten_data()
+    {
+        QTest::addColumn<int>("kind");  // a testing_support::SpecialFile
+        for (const auto kind : testing_support::kSpecialFiles)
+            QTest::newRow(testing_support::SpecialFileName(kind)) << static_cast<int>(kind);
+    }
+    // A named pipe as config.ini hung the start, a link to /dev/zero ended it, and
+    // whatever could not be read was replaced by the defaults at the exit.
+    void configThatCannotBeReadIsToldOnceAndNeverWritten()
+    {
+        QFETCH(int, kind);
+        MainFormFixture f;
+        const fs::path config = f.Folder() / "config.ini";
+        QVERIFY(MakeSpecialFile(config, static_cast<testing_support::SpecialFile>(kind)));
+        ScriptedMessageBoxes boxes;
+        f.Restart();
+        f.Close();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].text.startsWith("無法讀取設定檔"), qPrintable(boxes.Shown()[0].text));
+        QVERIFY(fs::symlink_status(config).type() != fs::file_type::regular ||
+                fs::file_size(config) == kMaxReadBytes + 1);
+    }
+
+    void unreadableConfigIsNeverWritten()
+    {
+        const QByteArray settings = "[config]\r\nColorListStyle=4\r\n[Tool]\r\nLeft=5\r\n";
+        MainFormFixture f(settings);
+        const fs::path config = f.Folder() / "config.ini";
+        fs::permissions(config, fs::perms::owner_write);
+        // As its user would: the folder writable, the file not readable.
+        fs::permissions(f.Folder(), fs::perms::all);
+        fs::permissions(f.Folder() / "colors", fs::perms::all);
+        ScriptedMessageBoxes boxes;
+        {
+            const testing_support::ActAsUnprivilegedUser user;
+            if (!user.Reason().empty())
+                QSKIP(user.Reason().c_str());
+            f.Restart();
+            f.Close();
+        }
+        QCOMPARE(boxes.Shown().size(), 1);
+        fs::permissions(config, fs::perms::owner_read, fs::perm_options::add);
+        QCOMPARE(f.ConfigBytes(), settings);
     }
 
     void unknownLinesAndKeysSurviveASave()
