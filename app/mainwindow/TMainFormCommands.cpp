@@ -14,6 +14,8 @@
 #include "app/platform/ImageView.h"
 #include "app/platform/Random.h"
 #include "app/resources/ImageList.h"
+#include "app/tools/TBlindForm.h"
+#include "app/tools/TPageMatchForm.h"
 #include "core/colour/ColourCodes.h"
 #include "core/mainwindow/TemporaryColors.h"
 #include "core/mainwindow/WebPalette.h"
@@ -32,6 +34,11 @@ void PutText(const QString& text)
 
 }  // namespace
 
+void TMainForm::SetCurrentColorDraggable(bool draggable)
+{
+    ui_->Panel8->SetDraggable(draggable);
+}
+
 void TMainForm::ConnectCommands()
 {
     const std::pair<QAction*, CodeNotation> copies[] = {
@@ -45,6 +52,8 @@ void TMainForm::ConnectCommands()
         const int chosen = static_cast<int>(notation);
         connect(action, &QAction::triggered, this, [this, chosen] { CopyCode(chosen); });
     }
+    connect(ui_->N22, &QAction::triggered, this, [this] { OpenBlindForm(*this); });
+    connect(ui_->N28, &QAction::triggered, this, [this] { OpenPageMatchForm(*this); });
     connect(ui_->N52, &QAction::triggered, this, &TMainForm::PasteCode);
     connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TMainForm::PasteCode);
     // "HTML" and "CSS" copy the other form with Ctrl held at the release.
@@ -248,6 +257,8 @@ void TMainForm::ParkWebPalette()
 {
     ui_->Panel1->move(-500, ui_->Panel1->y());
     ui_->Shape1->move(-500, ui_->Shape1->y());
+    // Out of sight, its controls take no focus and no keys.
+    ui_->Panel1->hide();
 }
 
 void TMainForm::ToggleWebPalette()
@@ -258,6 +269,7 @@ void TMainForm::ToggleWebPalette()
     }
     // Drops down right under the button.
     ui_->Panel1->move(ui_->SpeedButton5->x(), ui_->SpeedButton5->y() + ui_->SpeedButton5->height());
+    ui_->Panel1->show();
     ui_->Panel1->raise();
     ui_->Shape1->move(-500, ui_->Shape1->y());
 }

@@ -65,6 +65,10 @@ public:
     // A tool that took the main window's input has closed: the main window is usable again.
     virtual void ToolClosed() = 0;
 
+    // --- dragging the current colour ---
+    // While on, the current colour panel can be pulled onto a tool's drop targets.
+    virtual void SetCurrentColorDraggable(bool draggable) { (void)draggable; }
+
     // --- config.ini ---
     virtual std::filesystem::path ConfigPath() const = 0;
     // A window's remembered position (section "note", its own pair of keys), centred

@@ -1,5 +1,8 @@
 #include "app/platform/ColorPanel.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -14,6 +17,15 @@ QColor ToQColor(ColorInt color)
 ColorInt FromQColor(const QColor& color)
 {
     return MakeColor(color.red(), color.green(), color.blue());
+}
+
+std::optional<ColorInt> PanelColorOf(const QMimeData* mime)
+{
+    if (mime == nullptr || !mime->hasFormat(QLatin1String(kPanelColorMimeType))) return std::nullopt;
+    bool ok = false;
+    const int color = mime->data(QLatin1String(kPanelColorMimeType)).toInt(&ok);
+    if (!ok || color < 0 || color > 0xFFFFFF) return std::nullopt;
+    return color;
 }
 
 ColorPanel::ColorPanel(QWidget* parent) : QFrame(parent)
@@ -42,7 +54,24 @@ void ColorPanel::paintEvent(QPaintEvent* event)
 void ColorPanel::mousePressEvent(QMouseEvent* event)
 {
     emit Pressed(event->button(), event->position().toPoint());
+    pressedAt_ = event->position().toPoint();
     QFrame::mousePressEvent(event);
+}
+
+void ColorPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    QFrame::mouseMoveEvent(event);
+    if (!draggable_ || !(event->buttons() & Qt::LeftButton)) return;
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    auto* mime = new QMimeData;
+    mime->setData(QLatin1String(kPanelColorMimeType), QByteArray::number(color_));
+    mime->setColorData(ToQColor(color_));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    QPixmap swatch(16, 16);
+    swatch.fill(ToQColor(color_));
+    drag->setPixmap(swatch);
+    drag->exec(Qt::CopyAction);
 }
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent* event)

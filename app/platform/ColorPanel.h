@@ -3,13 +3,21 @@
 // lowered edge, that reports clicks, double-clicks and right-button releases.
 
 #include <QFrame>
+#include <optional>
 
 #include "core/colour/ColourConversions.h"
+
+class QMimeData;
 
 namespace pigmora {
 
 QColor ToQColor(ColorInt color);
 ColorInt FromQColor(const QColor& color);
+
+// A colour dragged from a panel travels as this MIME type, the colour integer in decimal.
+inline constexpr char kPanelColorMimeType[] = "application/x-pigmora-panel-color";
+// The colour of a drag that comes from a panel; nothing for any other drag.
+std::optional<ColorInt> PanelColorOf(const QMimeData* mime);
 
 class ColorPanel : public QFrame {
     Q_OBJECT
@@ -19,6 +27,9 @@ public:
 
     void SetColor(ColorInt color);
     ColorInt Color() const { return color_; }
+    // A draggable panel hands its colour to drop targets when pulled with the left button.
+    void SetDraggable(bool draggable) { draggable_ = draggable; }
+    bool Draggable() const { return draggable_; }
 
 signals:
     void Pressed(Qt::MouseButton button, QPoint position);
@@ -30,11 +41,14 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     ColorInt color_ = 0;
+    bool draggable_ = false;
+    QPoint pressedAt_;
 };
 
 }  // namespace pigmora

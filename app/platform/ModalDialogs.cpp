@@ -29,9 +29,12 @@ int ExecDialog(QDialog& dialog)
 
 QWidget* DialogOwner(QWidget* preferred)
 {
+    QWidget* active = QApplication::activeWindow();
+    // A dialog over another window would open hidden behind a tool window that stays on top.
+    if (active && active != preferred && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return active;
     if (preferred && preferred->isVisible())
         return preferred;
-    QWidget* active = QApplication::activeWindow();
     return active ? active : preferred;
 }
 

@@ -16,7 +16,8 @@ using DialogHandler = std::function<int(QDialog&)>;
 int ExecDialog(QDialog& dialog);
 
 // The window a dialog should stand over: the preferred owner while it is shown,
-// otherwise the active window (a picker shown while the main window is hidden).
+// otherwise the active window (a picker shown while the main window is hidden). An
+// active tool window that stays on top wins, or the dialog would open behind it.
 QWidget* DialogOwner(QWidget* preferred);
 DialogHandler SetDialogHandler(DialogHandler handler);
 

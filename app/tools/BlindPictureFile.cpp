@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <new>
 
 #include "core/text/SafeFile.h"
+#include "core/tools/BmpEncoding.h"
 
 namespace pigmora {
 
@@ -59,18 +61,27 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     if (ConvertPixelsForBlindness(pixels, count, type, control) == ConversionOutcome::Cancelled)
         return {PictureJobStatus::Cancelled, {}};
 
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, png ? "png" : "bmp");
-        if (!writer.write(image)) return {PictureJobStatus::CannotSave, writer.errorString()};
+    std::string bytes;
+    try {
+        if (png) {
+            QByteArray encoded;
+            QBuffer buffer(&encoded);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
+            if (!writer.write(image)) return {PictureJobStatus::CannotSave, writer.errorString()};
+            bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+        } else {
+            bytes = EncodeBmp24(pixels, image.width(), image.height());
+            if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
+        }
+    } catch (const std::bad_alloc&) {
+        return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
     }
     image = QImage();  // give the pixels back before the write
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
 
     std::string error;
-    if (!WriteFileSafely(QFile::encodeName(output).toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error))
+    if (!WriteFileSafely(QFile::encodeName(output).toStdString(), bytes, &error))
         return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
     return {};
 }

@@ -20,34 +20,42 @@ BlindPixelConverter::BlindPixelConverter(int type)
 {
     const bool known = type >= 0 && type < kBlindTypeCount;
     for (int index = 0; index < kLatticeSize; ++index) column_[index] = BlindTable[index][known ? type : 0];
-    constexpr int kStrides[3] = {36, 6, 1};
+    constexpr std::uint32_t kStrides[3] = {36, 6, 1};
+    constexpr int kDistanceShifts[3] = {16, 21, 26};
     for (int c = 0; c < 3; ++c) {
         for (int v = 0; v < 256; ++v) {
             const BlindLevel& level = kBlindLevels[v];
-            components_[c][v] = {static_cast<std::uint16_t>(level.near * kStrides[c]),
-                                 static_cast<std::uint16_t>(level.far * kStrides[c]), level.distance};
+            components_[c][v] = level.near * kStrides[c] | level.far * kStrides[c] << 8 |
+                                std::uint32_t{level.distance} << kDistanceShifts[c];
+        }
+    }
+    for (int d = 0; d <= 25; ++d) {
+        for (int diff = -255; diff <= 255; ++diff) {
+            // BlindMix(a, a - diff, d) - a does not depend on a; it lies within -125..125.
+            mix_[d][diff + 255] = static_cast<std::int8_t>(BlindMix(255, 255 - diff, d) - 255);
         }
     }
 }
 
 void BlindPixelConverter::Convert(std::uint32_t* pixels, std::size_t count) const
 {
-    const auto& reds = components_[0];
-    const auto& greens = components_[1];
-    const auto& blues = components_[2];
+    const std::uint32_t* reds = components_[0].data();
+    const std::uint32_t* greens = components_[1].data();
+    const std::uint32_t* blues = components_[2].data();
+    const std::uint32_t* column = column_.data();
+    const auto mix = [this](std::uint32_t a, std::uint32_t z, std::uint32_t distance) {
+        const int av = static_cast<int>(a);
+        return static_cast<std::uint32_t>(av + mix_[distance][av - static_cast<int>(z) + 255]);
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t pixel = pixels[i];
-        const Component& r = reds[pixel >> 16 & 0xFF];
-        const Component& g = greens[pixel >> 8 & 0xFF];
-        const Component& b = blues[pixel & 0xFF];
-        const std::uint32_t a = column_[r.nearOffset + g.nearOffset + b.nearOffset];
-        const std::uint32_t z = column_[r.farOffset + g.farOffset + b.farOffset];
-        const auto mix = [a, z](int shift, int distance) {
-            return static_cast<std::uint32_t>(
-                       BlindMix(static_cast<int>(a >> shift & 0xFF), static_cast<int>(z >> shift & 0xFF), distance))
-                   << shift;
-        };
-        pixels[i] = (pixel & 0xFF000000u) | mix(16, r.distance) | mix(8, g.distance) | mix(0, b.distance);
+        const std::uint32_t w = reds[pixel >> 16 & 0xFF] + greens[pixel >> 8 & 0xFF] + blues[pixel & 0xFF];
+        const std::uint32_t a = column[w & 0xFF];
+        const std::uint32_t z = column[w >> 8 & 0xFF];
+        const std::uint32_t red = mix(a >> 16, z >> 16, w >> 16 & 31);
+        const std::uint32_t green = mix(a >> 8 & 0xFF, z >> 8 & 0xFF, w >> 21 & 31);
+        const std::uint32_t blue = mix(a & 0xFF, z & 0xFF, w >> 26 & 31);
+        pixels[i] = (pixel & 0xFF000000u) | red << 16 | green << 8 | blue;
     }
 }
 

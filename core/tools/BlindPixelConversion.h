@@ -23,13 +23,14 @@ public:
     void Convert(std::uint32_t* pixels, std::size_t count) const;
 
 private:
-    struct Component {
-        std::uint16_t nearOffset;  // near level index times the component's row stride
-        std::uint16_t farOffset;
-        std::uint8_t distance;
-    };
+    // Per component value, one word that adds up over red, green and blue without
+    // carries: bits 0..7 the near corner's share of the lattice index, bits 8..15 the
+    // far corner's, and the component's distance from its near level in five bits of
+    // its own (red 16..20, green 21..25, blue 26..30).
+    std::array<std::array<std::uint32_t, 256>, 3> components_{};
     std::array<std::uint32_t, kLatticeSize> column_{};
-    std::array<std::array<Component, 256>, 3> components_{};  // red, green, blue
+    // a + kMix[d][a - z + 255] is a moved d / 51 of the way to z, rounded half up.
+    std::array<std::array<std::int8_t, 511>, 26> mix_{};
 };
 
 enum class ConversionOutcome { Finished, Cancelled };

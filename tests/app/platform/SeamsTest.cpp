@@ -54,6 +54,26 @@ private slots:
         QCOMPARE(dialogs.FileRequests().size(), 1);
         QCOMPARE(dialogs.FileRequests()[0].kind, FileDialogRequest::SaveFile);
     }
+
+    void dialogsStandOverAnActiveToolWindowThatStaysOnTop()
+    {
+        QWidget main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget tool(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+        tool.show();
+        tool.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tool));
+        QCOMPARE(DialogOwner(&main), &tool);
+
+        QWidget plain;
+        plain.show();
+        plain.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&plain));
+        QCOMPARE(DialogOwner(&main), &main);  // an ordinary window does not take it over
+        main.hide();
+        QCOMPARE(DialogOwner(&main), &plain);
+    }
 };
 
 QTEST_MAIN(SeamsTest)

@@ -32,6 +32,7 @@ public:
     void EnterSelectMode(QWidget* tool, ColorPanel* target) override;
     void ToolClosed() override { ++toolsClosed; }
     std::filesystem::path ConfigPath() const override;
+    void SetCurrentColorDraggable(bool on) override { draggable = on; }
 
     bool InSelectMode() const { return selectTool && selectTarget; }
     // The main window's "確定 (Enter)" with this current colour, or "取消 (Esc)":
@@ -52,6 +53,7 @@ public:
     int shows = 0;
     int toolsClosed = 0;
     int unrecordedColors = 0;
+    bool draggable = false;  // the current colour panel can be dragged
     QPointer<QWidget> selectTool;
     QPointer<ColorPanel> selectTarget;
 
