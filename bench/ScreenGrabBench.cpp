@@ -18,6 +18,7 @@
 #include "app/platform/Desktop.h"
 #include "app/platform/ScreenCapture.h"
 #include "app/platform/X11Display.h"
+#include "support/FakeToolHost.h"
 
 namespace {
 
@@ -104,7 +105,8 @@ void GrabToPickerShown(benchmark::State& state, bool sharedMemory)
     const platform::ScreenCaptureHandler previous = platform::SetScreenCaptureHandler(
         [sharedMemory] { return platform::ReadScreensDirectly(sharedMemory); });
     {
-        TForm2 picker;
+        pigmora::testing::FakeToolHost host;
+        TForm2 picker(host);
         for (auto _ : state) {
             picker.CaptureAndShow();
             WaitUntilExposed(picker);

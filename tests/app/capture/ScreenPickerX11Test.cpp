@@ -16,6 +16,7 @@
 #include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/TColorList.h"
+#include "support/FakeToolHost.h"
 
 using namespace pigmora;
 
@@ -82,7 +83,8 @@ int RunChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     PaintRootWindow();
-    TForm2 picker;
+    pigmora::testing::FakeToolHost host;  // the picker needs no main window here
+    TForm2 picker(host);
     picker.PickMode = 1;
     picker.CaptureAndShow();
     CHILD_CHECK(QTest::qWaitForWindowExposed(&picker), "picker not shown");
