@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "app/cli/CommandLine.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/ApplicationTitle.h"
+#include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
+#include "app/platform/SingleInstance.h"
+#include "app/platform/Language.h"
 
 int main(int argc, char* argv[])
 {
@@ -18,11 +22,28 @@ int main(int argc, char* argv[])
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::FormFont());
+    pigmora::platform::InstallTranslations();
+    pigmora::platform::CheckCodePage();
 
     // Settings and swatch sets live beside the program when it may write there (a copy
     // in another folder is a separate Pigmora), else in the user's config folder.
     const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
-    pigmora::TMainForm mainForm(pigmora::platform::ChooseAppPath(programFolder));
+    const std::filesystem::path appPath = pigmora::platform::ChooseAppPath(programFolder);
+    // A second start on the same settings folder brings the running window to the front and ends.
+    pigmora::platform::SingleInstance instance(appPath);
+    switch (instance.Claim()) {
+    case pigmora::platform::SingleInstance::Start::First: break;
+    case pigmora::platform::SingleInstance::Start::AlreadyRunning: return 0;
+    case pigmora::platform::SingleInstance::Start::NoAnswer:
+        std::fprintf(stderr, "pigmora: Pigmora is already running in %s (process %lld) and does not answer\n",
+                     appPath.string().c_str(), static_cast<long long>(instance.OwnerProcess()));
+        return 1;
+    }
+    pigmora::TMainForm mainForm(appPath);
+    mainForm.ProgramFolder = programFolder;
+    mainForm.TipsAtStart = true;
+    QObject::connect(&instance, &pigmora::platform::SingleInstance::ActivationRequested, &mainForm,
+                     [&mainForm] { pigmora::platform::BringToFront(&mainForm); });
     mainForm.show();
     return application.exec();
 }

@@ -105,7 +105,7 @@ void GrabToPickerShown(benchmark::State& state, bool sharedMemory)
     const platform::ScreenCaptureHandler previous = platform::SetScreenCaptureHandler(
         [sharedMemory] { return platform::ReadScreensDirectly(sharedMemory); });
     {
-        pigmora::testing::FakeToolHost host;
+        testing::FakeToolHost host;
         TForm2 picker(host);
         for (auto _ : state) {
             picker.CaptureAndShow();

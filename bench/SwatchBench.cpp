@@ -1,11 +1,13 @@
 // A large swatch set of 100,000 items: opening it, adding one colour (a full save
-// of the file) and painting the block view of its colours.
+// of the file) and painting the block view of its colours; and a set with one
+// caption of 50 MB painted in the list view.
 #include <benchmark/benchmark.h>
 
 #include <QScrollArea>
 #include <QTemporaryDir>
 
 #include "app/swatch/BlockPicture.h"
+#include "app/swatch/SwatchListBox.h"
 #include "app/swatch/TColorList.h"
 #include "bench/BenchApplication.h"
 #include "core/swatch/SwatchFile.h"
@@ -76,5 +78,19 @@ void BM_PaintBlocksOfLargeSet(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintBlocksOfLargeSet)->Unit(benchmark::kMillisecond);
+
+// A set holding one caption of 50 MB: the list paints only the start of it.
+void BM_PaintListWithHugeCaption(benchmark::State& state)
+{
+    bench::OffscreenApplication();
+    TColorList list;
+    list.resize(193, 147);
+    list.Items().SetItems({"255", std::string(50u << 20, 'W') + " ", "-"});
+    list.SetStyle(1);
+    list.show();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.ListBox()->viewport()->grab());
+}
+BENCHMARK(BM_PaintListWithHugeCaption)->Unit(benchmark::kMillisecond);
 
 }  // namespace

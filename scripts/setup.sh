@@ -9,9 +9,11 @@ PIGMORA_PACKAGES=(
   libxcb1-dev libxcb-shm0-dev      # the screen picker reads X11 screens through shared memory
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
+  qt6-translations-l10n            # Qt's own Traditional Chinese texts for standard dialogs and buttons
   libgtest-dev libbenchmark-dev    # tests and benchmarks
-  fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # Ming face for the captions, condensed sans
-  xvfb xauth x11-utils xdotool imagemagick  # a virtual display and screenshots for ./run
+  fonts-noto-cjk                   # Noto Sans CJK TC: the one face of the captions and digits
+  fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # fallbacks: Ming face, condensed sans
+  xvfb xauth x11-utils xdotool imagemagick  # a virtual display: ./run screenshots, the e2e smoke tests
   openbox                          # window frames and titles on that display
   dbus-daemon                      # a private session bus for the desktop portal test
   desktop-file-utils appstream     # validators for the installed desktop entry and metainfo

@@ -3,17 +3,18 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <utility>
 
+#include "app/capture/PictureFile.h"
 #include "app/mainwindow/ToolHost.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/ModalDialogs.h"
+#include "app/platform/PictureFile.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
@@ -25,22 +26,6 @@ namespace pigmora {
 TImgPick* ImgPick = nullptr;
 
 namespace {
-
-// The picture kinds offered in the open dialog, limited to those this Qt build reads.
-QString PictureFilter()
-{
-    static const std::pair<const char*, const char*> kKinds[] = {
-        {"jpeg", "*.jpg *.jpeg"}, {"bmp", "*.bmp"}, {"png", "*.png"},
-        {"gif", "*.gif"},         {"tiff", "*.tif *.tiff"}, {"webp", "*.webp"},
-    };
-    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
-    QStringList patterns;
-    for (const auto& [format, suffixes] : kKinds) {
-        if (readable.contains(QByteArray(format)))
-            patterns << QString::fromLatin1(suffixes);
-    }
-    return QStringLiteral("圖檔 (%1)").arg(patterns.join(QLatin1Char(' ')));
-}
 
 // The picture as it is shown and read: 32-bit opaque pixels, transparent parts
 // laid over white.
@@ -91,6 +76,7 @@ TImgPick::TImgPick(ToolHost& host, QWidget* parent)
 {
     ui_->setupUi(this);
     ImgPick = this;
+    platform::RaisePictureAllocationLimit();
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     resize(640, 480);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -149,16 +135,14 @@ TColorList* TImgPick::ColorList1() const
 void TImgPick::SpeedButton1Click()
 {
     const QString path = platform::AskFilePath(
-        this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), QString(), PictureFilter()});
+        this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), QString(), PictureFileFilter()});
     if (path.isEmpty())
         return;
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage picture = reader.read();
+    QString error;
+    QImage picture = ReadPictureFile(path, &error);
     if (picture.isNull()) {
-        platform::AppMessageBox(
-            QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), reader.errorString()),
-            QString(), platform::MB_OK | platform::MB_ICONERROR);
+        platform::AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
     ShowPicture(std::move(picture));

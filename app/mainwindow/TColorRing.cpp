@@ -134,7 +134,8 @@ void TColorRing::DrawRing()
     for (int i = 0; i < 360; ++i) {
         const RingPoint p = PointAt(static_cast<float>(i), kRingRadius, kRingCenter, kRingCenter);
         const Rgb c = HSBToRGB(i, std::clamp(s, 0, 100), std::clamp(b, 0, 100));
-        painter.setPen(QPen(QColor(c.red, c.green, c.blue), 2));
+        // Flat ends: a square cap would reach a pixel past the border.
+        painter.setPen(QPen(QColor(c.red, c.green, c.blue), 2, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(kRingCenter, kRingCenter, p.x, p.y);
     }
     const QColor grey(204, 204, 204);

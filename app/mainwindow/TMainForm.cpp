@@ -21,11 +21,13 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/ModalDialogs.h"
 #include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
 #include "app/swatch/TColorList.h"
+#include "app/swatch/TColorsForm.h"
 #include "app/swatch/TMyInputBox.h"
 #include "core/colour/ColourCodes.h"
 #include "core/mainwindow/MainSettings.h"
@@ -40,6 +42,7 @@
 namespace pigmora {
 
 TMainForm* MainForm = nullptr;
+QString TMainForm::HomePageUrl = QStringLiteral(PIGMORA_HOME_PAGE_URL);
 
 namespace {
 
@@ -69,6 +72,7 @@ void SetFieldText(QLineEdit* field, const QString& text)
 TMainForm::TMainForm(std::filesystem::path appPath, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TMainForm>()), appPath_(std::move(appPath))
 {
+    ProgramFolder = appPath_;
     InitResources();
     MainForm = this;
     ui_->setupUi(this);
@@ -92,6 +96,8 @@ TMainForm::~TMainForm()
     // Focus moves while the window goes; nothing of the form may be looked at then.
     disconnect(focusWatch_);
     CloseFollowingWindows();
+    // A tool still open (hidden in the selection mode) goes with the window.
+    delete borrowingTool_.data();
     if (MainForm == this)
         MainForm = nullptr;
     TColorList::IsSetOpen = nullptr;
@@ -180,8 +186,9 @@ void TMainForm::FormCreate()
         ComboBox1Change();
     }
 
-    ui_->Panel1->move(-500, ui_->Panel1->y());
+    ParkWebPalette();
     SetClientHeight(kNormalClientHeight);
+    CentreFrame();
     PaintGradientStrip();
 }
 
@@ -205,6 +212,8 @@ void TMainForm::BuildPopupMenus()
     for (const auto& [style, caption] : styles) {
         QAction* menuItem = findChild<QAction*>(QStringLiteral("MenuStyle%1").arg(style));
         menuGroup->addAction(menuItem);
+        if (style == 4)
+            PopupMenu4->addSeparator()->setObjectName(QStringLiteral("N60"));
         QAction* popupItem = PopupMenu4->addAction(QString::fromUtf8(caption));
         popupItem->setObjectName(QStringLiteral("PopCStyle%1").arg(style));
         popupItem->setCheckable(true);
@@ -300,6 +309,10 @@ void TMainForm::ConnectEditors()
     connect(ui_->N49, &QAction::triggered, this, [this] { StartScreenPick(0); });
     connect(ui_->N50, &QAction::triggered, this, [this] { StartScreenPick(1); });
     connect(ui_->N55, &QAction::triggered, this, &TMainForm::OpenImagePicker);
+    connect(ui_->SpeedButton13, &QToolButton::clicked, this, &TMainForm::SpeedButton13Click);
+    connect(ui_->N10, &QAction::triggered, this, &TMainForm::N10Click);
+    connect(ui_->N38, &QAction::triggered, this, &TMainForm::N38Click);
+    connect(ui_->N11, &QAction::triggered, this, &TMainForm::N11Click);
     // "螢幕取色" acts on the left button's release: with Ctrl many points, else one.
     ui_->SpeedButton2->installEventFilter(this);
     connect(ui_->N61, &QAction::triggered, this, [this] {
@@ -395,8 +408,7 @@ void TMainForm::RefreshColor()
         break;
     }
 
-    if (ui_->N46->isChecked())
-        UpdateWebSafeIndicator();
+    UpdateWebSafeIndicator();
     if (!SkipHistory)
         History.AddColor(MainColor.GetColor());
     EditsLive = true;
@@ -406,7 +418,9 @@ void TMainForm::UpdateWebSafeIndicator()
 {
     const ColorInt current = ui_->Panel8->Color();
     const ColorInt webSafe = WebSafeColor(current);
-    if (webSafe == current) {
+    // With the check off there is no indicator; one left showing would convert to a
+    // colour that is not the one it shows.
+    if (!ui_->N46->isChecked() || webSafe == current) {
         ui_->Panel2->hide();
         return;
     }
@@ -488,7 +502,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             return QMainWindow::eventFilter(watched, event);
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseMove) {
-            WebPaletteHover(ui_->Shape1->mapTo(ui_->Image2, mouse->position().toPoint()));
+            // The marker and the palette picture are siblings: map through the window.
+            WebPaletteHover(ui_->Image2->mapFrom(this, ui_->Shape1->mapTo(this, mouse->position().toPoint())));
             return true;
         }
         if (mouse->button() == Qt::LeftButton) {
@@ -511,6 +526,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == ui_->EditHTML)
+        return HtmlFieldKey(key);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit == ui_->ColorRing->Edit1())
         return false;  // takes any key; its change rule turns non-digits into "0"
@@ -520,16 +537,62 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     if (!edit || typed.isEmpty() || !typed.front().isPrint() || (key->modifiers() & Qt::ControlModifier) ||
         key->key() == Qt::Key_Backspace)
         return QMainWindow::eventFilter(watched, event);
-    const QChar c = typed.front().toUpper();
-    if (edit == ui_->EditHTML) {
-        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
-        if (hex && typed.front() != c) {
-            edit->insert(c);  // typed in lower case: goes in upper case
-            return true;
-        }
-        return !hex;
-    }
+    const QChar c = typed.front();
     return !(c >= u'0' && c <= u'9');
+}
+
+bool TMainForm::HtmlFieldKey(QKeyEvent* key)
+{
+    QLineEdit* edit = ui_->EditHTML;
+    const QString typed = key->text();
+    const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    // Ctrl shortcuts (copy, paste, cut) and keys that type nothing (arrows, Tab, Enter)
+    // are the field's own.
+    if ((key->modifiers() & Qt::ControlModifier) ||
+        (!erase && (typed.isEmpty() || !typed.front().isPrint())))
+        return false;
+    if (erase) {
+        EditHtmlCode([&] {
+            if (edit->hasSelectedText())
+                edit->del();
+            else if (key->key() == Qt::Key_Backspace)
+                edit->backspace();
+            else
+                edit->del();
+        });
+        return true;
+    }
+    const QChar c = typed.front().toUpper();
+    if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
+        return true;  // "#" and everything else is dropped
+    if (!edit->hasSelectedText()) {
+        // The field always holds "#" and six digits: a digit takes the place of the
+        // one at the caret, and there is nothing to take past the last one.
+        const int at = std::max(1, edit->cursorPosition());
+        if (at >= edit->text().size())
+            return true;
+        edit->setSelection(at, 1);
+    }
+    EditHtmlCode([&] { edit->insert(c); });
+    return true;
+}
+
+void TMainForm::EditHtmlCode(const std::function<void()>& edit)
+{
+    QLineEdit* field = ui_->EditHTML;
+    {
+        // The raw edit first, so the caret can be found in it before the text is
+        // normalised and rewritten.
+        const QSignalBlocker quiet(field);
+        edit();
+    }
+    const QString raw = field->text();
+    const int digitsBeforeCaret = static_cast<int>(std::count_if(raw.begin(), raw.begin() + field->cursorPosition(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+    }));
+    EditHTMLChanged();
+    SetFieldText(field, QString::fromStdString(NormalizeHtmlCode(raw.toStdString())));
+    field->setCursorPosition(std::min(1 + digitsBeforeCaret, 7));
 }
 
 void TMainForm::ShowFieldMenu(QLineEdit* field, const QPoint& position)
@@ -542,6 +605,10 @@ void TMainForm::ShowFieldMenu(QLineEdit* field, const QPoint& position)
 void TMainForm::LoadSettings()
 {
     const IniFile ini(ConfigPath());
+    if (ini.ReadFailed())
+        platform::AppMessageBox(QStringLiteral("無法讀取設定檔，這次使用預設設定；為免蓋掉原有的設定，結束時不寫入設定檔：\n") +
+                                    QString::fromStdString(ini.ReadError()),
+                                QString(), platform::MB_OK | platform::MB_ICONWARNING);
     const MainSettings s = ReadMainSettings(ini);
     ShowTodayTip = s.TodayTip;
 
@@ -550,10 +617,10 @@ void TMainForm::LoadSettings()
     ui_->ComboBox2->setCurrentIndex(s.RingStyle >= 0 && s.RingStyle <= 4 ? s.RingStyle : 0);
     ui_->CheckBox2->setChecked(s.RingIndependent);
 
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const int outerHeight = MenuHeight() + kNormalClientHeight;
-    move(s.MianFormX.value_or(screen.width() / 2 - width() / 2),
-         s.MianFormY.value_or(screen.height() / 2 - outerHeight / 2));
+    // Without a stored place the window is centred once its size is set (CentreFrame).
+    centreX_ = !s.MianFormX;
+    centreY_ = !s.MianFormY;
+    move(s.MianFormX.value_or(x()), s.MianFormY.value_or(y()));
 
     History.SetCapacity(s.HistoryCount);
     if (s.AlwaysOnTop)
@@ -630,13 +697,14 @@ void TMainForm::SaveSettings()
 void TMainForm::OptionWebSafeClicked()
 {
     // The action has flipped its mark already: unchecked now means it was checked.
-    if (ui_->N46->isChecked())
-        return;
-    const int answer = platform::AppMessageBox(
-        QStringLiteral("若將檢測網頁安全色勾選，當您調整顏色時\n如果不是網頁安全色，將會在目前顏色方塊上出現一個最接近的網頁安全色方塊\n"
-                       "您可以按一下快速將目前顏色轉換成網頁安全色，確定取消嗎？"),
-        QString(), platform::MB_YESNO | platform::MB_ICONINFORMATION);
-    ui_->N46->setChecked(answer != platform::IDYES);
+    if (!ui_->N46->isChecked()) {
+        const int answer = platform::AppMessageBox(
+            QStringLiteral("若將檢測網頁安全色勾選，當您調整顏色時\n如果不是網頁安全色，將會在目前顏色方塊上出現一個最接近的網頁安全色方塊\n"
+                           "您可以按一下快速將目前顏色轉換成網頁安全色，確定取消嗎？"),
+            QString(), platform::MB_YESNO | platform::MB_ICONINFORMATION);
+        ui_->N46->setChecked(answer != platform::IDYES);
+    }
+    UpdateWebSafeIndicator();
 }
 
 void TMainForm::OptionToolTipsClicked()
@@ -667,6 +735,16 @@ void TMainForm::OpenImagePicker()
     pigmora::OpenImagePicker(*this);
 }
 
+void TMainForm::SpeedButton13Click()
+{
+    TColorsForm dialog(appPath_, ColorsPath, platform::DialogOwner(this));
+    platform::ExecDialog(dialog);
+    if (!dialog.Changed || dialog.SelectedPath.empty())
+        return;
+    ColorsPath = dialog.SelectedPath;
+    ReloadSwatchFolder(true);
+}
+
 void TMainForm::ToggleAlwaysOnTop()
 {
     ui_->N61->trigger();
@@ -675,18 +753,51 @@ void TMainForm::ToggleAlwaysOnTop()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous())
+    // Start-up actions belong to the first show only, not to the shows after a
+    // screen pick.
+    if (!event->spontaneous() && !shown_) {
+        shown_ = true;
         FormShow();
+    }
+}
+
+void TMainForm::CentreFrame()
+{
+    if (!centreX_ && !centreY_)
+        return;
+    // The frame (title bar and borders) is centred, once the window manager has
+    // told its size; until then the window alone.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize frame = frameGeometry().size();
+    centredMargins_ = frame - size();
+    move(centreX_ ? screen.width() / 2 - frame.width() / 2 : x(),
+         centreY_ ? screen.height() / 2 - frame.height() / 2 : y());
+    if (!centredMargins_.isNull())
+        centreX_ = centreY_ = false;  // the real frame is known: done
+}
+
+void TMainForm::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // The window manager framing the window shows up as a move.
+    if ((centreX_ || centreY_) && frameGeometry().size() - size() != centredMargins_)
+        CentreFrame();
 }
 
 void TMainForm::FormShow()
 {
     // Until the first exit writes config.ini, every show opens the home page, when
     // one is configured at build time.
-    const QString homePage = QStringLiteral(PIGMORA_HOME_PAGE_URL);
     std::error_code error;
-    if (!homePage.isEmpty() && !std::filesystem::exists(ConfigPath(), error))
-        platform::OpenUrl(QUrl(homePage));
+    if (!HomePageUrl.isEmpty() && !std::filesystem::exists(ConfigPath(), error))
+        platform::OpenUrl(QUrl(HomePageUrl));
+    // The tips open once a run, when the window is first shown; after this show has
+    // finished, so the tips window comes up over the main window.
+    if (TipsAtStart && !TipShown) {
+        TipShown = true;
+        if (ShowTodayTip)
+            QTimer::singleShot(0, this, &TMainForm::N38Click);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QAction;
 class QTimer;
+class QKeyEvent;
 
 namespace Ui {
 class TMainForm;
@@ -30,6 +32,7 @@ class TColorList;
 class TMyInputBox;
 class TForm2;
 struct ExImPortHost;
+struct SetFile;
 
 class TMainForm : public QMainWindow, public ToolHost {
     Q_OBJECT
@@ -83,6 +86,7 @@ public:
     const std::vector<std::string>& OpenSetItems() const override;
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const TColorList& list);
+    // The file of the set shown in ColorList1; empty when none is.
     std::filesystem::path OpenSetPath() const;
     void N14Click();  // "匯出色票": the wizard exports the open set
     void N15Click();  // "匯入色票": the wizard imports into a new or the open set
@@ -108,6 +112,17 @@ public:
     void StartScreenPick(int pickMode);
     void OpenImagePicker();
 
+    // "選擇色票目錄": the folder dialog; a change there lists the chosen folder's sets.
+    void SpeedButton13Click();
+
+    // --- the help menu ---
+    void N10Click();  // "使用說明"
+    void N38Click();  // "每日小秘訣": always a new tips window
+    void N11Click();  // "關於"
+
+    // The maker's home page, opened on a first start; empty opens nothing.
+    static QString HomePageUrl;
+
     // --- what the windows it opens see of it ---
     QWidget* HostWindow() override { return this; }
     void ShowHostWindow() override;
@@ -124,14 +139,24 @@ public:
     // "確定 (Enter)" (confirmed) and "取消 (Esc)": the tool comes back, the panel
     // with the current colour only when confirmed.
     void LeaveSelectMode(bool confirmed);
+    // Shows a tool that borrows the window; the window takes no input until it closes.
+    void OpenBorrowingTool(QWidget* tool);
 
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
     std::filesystem::path ColorsPath;
-    std::string ColorsName;  // code page 950 bytes, as config.ini holds it
+    // The open set's name in code page 950 bytes, as config.ini holds it; empty
+    // when its name has no code page 950 spelling (then it is not remembered).
+    std::string ColorsName;
     QString InputResult;
+    // The folder the program runs from, where its read-only data (tips, user guide,
+    // help.chm) is looked for first; the settings folder until the start sets it.
+    std::filesystem::path ProgramFolder;
     bool ShowTodayTip = true;
+    // Set by the program's start: the window's first show then opens the tips when
+    // ShowTodayTip is on. Windows built elsewhere (tests) open none unless asked.
+    bool TipsAtStart = false;
     bool TipShown = false;
     bool SkipHistory = false;
     bool EditsLive = true;
@@ -144,6 +169,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -160,6 +186,10 @@ private:
     void ConnectTrackBar(TColorTrackBar* bar, GradientBar kind);
     void NumberFieldChanged(const NumberField& field);
     void EditHTMLChanged();
+    // Typing, Backspace and Delete in EditHTML: the field stays "#" and six digits and
+    // the caret stays after the digit just typed. True when the key was handled.
+    bool HtmlFieldKey(QKeyEvent* key);
+    void EditHtmlCode(const std::function<void()>& edit);
     void TrackBarReported(TColorTrackBar* bar, GradientBar kind, int position);
     void RepaintBar(GradientBar kind);
     TColorTrackBar* BarOf(GradientBar kind) const;
@@ -171,6 +201,7 @@ private:
     void OptionWebSafeClicked();
     void OptionToolTipsClicked();
     void FormShow();
+    void CentreFrame();
     int MenuHeight() const;
     // The page layout, colour-blindness and history windows, which stay open beside
     // this one and each write their position as they close.
@@ -183,10 +214,13 @@ private:
     void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);
     void SelectSetEntry(const std::string& name);
-    int InsertSetEntry(const std::string& name);
-    std::string SetEntryName(int index) const;
     void ConnectSelectMode();
     void SetToolCommandsEnabled(bool enabled);
+    void SelectSetFile(const std::string& fileName);
+    int InsertSetEntry(const SetFile& set);
+    SetFile SetEntry(int index) const;
+    void RemoveSetEntries(const std::string& fileName);
+    void ReturnToShownSet();
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::filesystem::path appPath_;
@@ -203,10 +237,14 @@ private:
     QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
     std::unique_ptr<TForm2> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
+    bool shown_ = false;                // the start-up show handling has run
+    bool centreX_ = false, centreY_ = false;  // no stored place: centre the frame
+    QSize centredMargins_;  // frame size less window size when last centred
     // Sees Enter and Esc before the focused control does, while selection mode is on.
     std::unique_ptr<QObject> selectModeKeys_;
     // The tool commands' states from before selection mode switched them off.
     std::vector<std::pair<QAction*, bool>> toolCommandStates_;
+    QPointer<QWidget> borrowingTool_;  // the open tool that took the window's input
 };
 
 // The one main window, set while it exists.

@@ -257,6 +257,8 @@ void TMainForm::ParkWebPalette()
 {
     ui_->Panel1->move(-500, ui_->Panel1->y());
     ui_->Shape1->move(-500, ui_->Shape1->y());
+    // Out of sight, its controls take no focus and no keys.
+    ui_->Panel1->hide();
 }
 
 void TMainForm::ToggleWebPalette()
@@ -267,6 +269,7 @@ void TMainForm::ToggleWebPalette()
     }
     // Drops down right under the button.
     ui_->Panel1->move(ui_->SpeedButton5->x(), ui_->SpeedButton5->y() + ui_->SpeedButton5->height());
+    ui_->Panel1->show();
     ui_->Panel1->raise();
     ui_->Shape1->move(-500, ui_->Shape1->y());
 }

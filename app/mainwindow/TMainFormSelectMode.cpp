@@ -8,6 +8,9 @@
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
 #include "app/swatch/TColorList.h"
+#include "app/tools/TContrastForm.h"
+#include "app/tools/TGraduallyForm.h"
+#include "app/tools/TRelatedForm.h"
 #include "ui_TMainForm.h"
 
 namespace pigmora {
@@ -49,6 +52,22 @@ void TMainForm::ConnectSelectMode()
 {
     connect(ui_->SpeedButton15, &QToolButton::clicked, this, [this] { LeaveSelectMode(true); });
     connect(ui_->SpeedButton16, &QToolButton::clicked, this, [this] { LeaveSelectMode(false); });
+    // Each tool is made on first use and kept in its reference while open.
+    connect(ui_->N18, &QAction::triggered, this,
+            [this] { OpenBorrowingTool(GraduallyForm ? GraduallyForm : new TGraduallyForm(*this)); });
+    connect(ui_->N26, &QAction::triggered, this,
+            [this] { OpenBorrowingTool(RelatedForm ? RelatedForm : new TRelatedForm(*this)); });
+    connect(ui_->N21, &QAction::triggered, this,
+            [this] { OpenBorrowingTool(ContrastForm ? ContrastForm : new TContrastForm(*this)); });
+}
+
+void TMainForm::OpenBorrowingTool(QWidget* tool)
+{
+    borrowingTool_ = tool;
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
+    setEnabled(false);
 }
 
 void TMainForm::ShowHostWindow()
@@ -136,6 +155,7 @@ void TMainForm::LeaveSelectMode(bool confirmed)
 
 void TMainForm::ToolClosed()
 {
+    borrowingTool_ = nullptr;
     SelectForm = nullptr;
     SelectTarget = nullptr;
     selectModeKeys_.reset();

@@ -16,6 +16,7 @@
 #include "core/swatch/SetNaming.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
+#include "core/text/SafeFile.h"
 #include "ui_TMainForm.h"
 
 namespace pigmora {
@@ -35,6 +36,22 @@ bool SaveSwatchFileOrComplain(const fs::path& path, const std::vector<std::strin
     return false;
 }
 
+// The roles of ComboBox1's entries: the file name on disk and the code page 950 name.
+constexpr int kSetFileRole = Qt::UserRole;
+constexpr int kSetNameRole = Qt::UserRole + 1;
+
+QString OpenSetFailureText(ReadProblem problem, const fs::path& path, const std::string& error)
+{
+    const QString where = QString::fromStdString(path.string());
+    switch (problem) {
+    case ReadProblem::Missing: return QStringLiteral("找不到色票檔案!!\n") + where;
+    case ReadProblem::NotAFile: return QStringLiteral("這不是色票檔案，而是資料夾、具名管道或裝置!!\n") + where;
+    case ReadProblem::Unreadable: return QStringLiteral("沒有讀取色票檔案的權限!!\n") + where;
+    case ReadProblem::TooLarge: return QStringLiteral("色票檔案太大，無法開啟!!\n") + where;
+    default: return QStringLiteral("無法讀取色票檔案!!\n") + QString::fromStdString(error);
+    }
+}
+
 }  // namespace
 
 TColorList* TMainForm::ColorList1() const
@@ -44,38 +61,87 @@ TColorList* TMainForm::ColorList1() const
 
 bool TMainForm::IsSetOpen() const
 {
-    return ui_->ComboBox1->currentIndex() >= 0;
+    // A chosen entry always names the set shown in the list (ComboBox1Change puts
+    // the choice back when a set cannot be opened).
+    return ui_->ComboBox1->currentIndex() >= 0 && !ui_->ColorList1->Items().FileName.empty();
 }
 
 fs::path TMainForm::OpenSetPath() const
 {
-    return SetFilePath(ColorsPath, ColorsName).value_or(fs::path());
+    return ui_->ColorList1->Items().FileName;
 }
 
-std::string TMainForm::SetEntryName(int index) const
+// Each entry keeps the file's name on disk (the set's identity) and, when there is
+// one, its code page 950 name (what config.ini remembers).
+SetFile TMainForm::SetEntry(int index) const
 {
-    return ui_->ComboBox1->itemData(index).toByteArray().toStdString();
+    SetFile set;
+    set.fileName = ui_->ComboBox1->itemData(index, kSetFileRole).toByteArray().toStdString();
+    set.shownName = ui_->ComboBox1->itemText(index).toStdString();
+    const QVariant name = ui_->ComboBox1->itemData(index, kSetNameRole);
+    if (name.isValid())
+        set.name = name.toByteArray().toStdString();
+    return set;
 }
 
-int TMainForm::InsertSetEntry(const std::string& name)
+int TMainForm::InsertSetEntry(const SetFile& set)
 {
     // The list stays sorted as it is filled.
     QComboBox* list = ui_->ComboBox1;
     int at = 0;
-    while (at < list->count() && !SetNameLess(name, SetEntryName(at)))
+    while (at < list->count() && !SetFileLess(set, SetEntry(at)))
         ++at;
-    list->insertItem(at, FromCp950(name), QByteArray::fromStdString(name));
+    list->insertItem(at, QString::fromStdString(set.shownName));
+    list->setItemData(at, QByteArray::fromStdString(set.fileName), kSetFileRole);
+    if (set.name)
+        list->setItemData(at, QByteArray::fromStdString(*set.name), kSetNameRole);
     return at;
+}
+
+void TMainForm::RemoveSetEntries(const std::string& fileName)
+{
+    for (int i = ui_->ComboBox1->count() - 1; i >= 0; --i) {
+        if (SetEntry(i).fileName == fileName)
+            ui_->ComboBox1->removeItem(i);
+    }
 }
 
 void TMainForm::SelectSetEntry(const std::string& name)
 {
     for (int i = 0; i < ui_->ComboBox1->count(); ++i) {
-        if (SetEntryName(i) == name) {
+        if (SetEntry(i).name == name) {
             ui_->ComboBox1->setCurrentIndex(i);
             return;
         }
     }
+}
+
+void TMainForm::SelectSetFile(const std::string& fileName)
+{
+    for (int i = 0; i < ui_->ComboBox1->count(); ++i) {
+        if (SetEntry(i).fileName == fileName) {
+            ui_->ComboBox1->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void TMainForm::ReturnToShownSet()
+{
+    // The list, its entry and the file written must stay one set: back to the set
+    // still shown, or to no set when none is.
+    TColorList* list = ui_->ColorList1;
+    const fs::path shown = list->Items().FileName;
+    for (int i = 0; !shown.empty() && i < ui_->ComboBox1->count(); ++i) {
+        if (ColorsPath / SetEntry(i).fileName == shown) {
+            ui_->ComboBox1->setCurrentIndex(i);
+            return;
+        }
+    }
+    ui_->ComboBox1->setCurrentIndex(-1);
+    list->Items().FileName.clear();
+    list->Items().SetItems({});
+    list->PaintBlocks();
 }
 
 void TMainForm::ConnectSwatches()
@@ -147,8 +213,10 @@ void TMainForm::EnsureSwatchFolder()
 
 void TMainForm::ListSets()
 {
-    for (const std::string& name : ListSetNames(ColorsPath))
-        InsertSetEntry(name);
+    // Saves interrupted by a crash leave their temporary files here.
+    RemoveStaleTemporaryFiles(ColorsPath);
+    for (const SetFile& set : ListSetFiles(ColorsPath))
+        InsertSetEntry(set);
 }
 
 void TMainForm::ReloadSwatchFolder(bool openFirst)
@@ -169,16 +237,18 @@ void TMainForm::ComboBox1Change()
     const int chosen = ui_->ComboBox1->currentIndex();
     if (chosen < 0)
         return;
-    const std::string name = SetEntryName(chosen);
-    const fs::path path = SetFilePath(ColorsPath, name).value_or(fs::path());
-    std::error_code error;
-    if (!fs::is_regular_file(path, error) || !ui_->ColorList1->LoadItems(path)) {
-        platform::AppMessageBox(QStringLiteral("找不到色票檔案!!\n") + QString::fromStdString(path.string()), QString(),
+    const SetFile set = SetEntry(chosen);
+    const fs::path path = ColorsPath / set.fileName;
+    std::string error;
+    ReadProblem problem = ReadProblem::None;
+    if (!ui_->ColorList1->LoadItems(path, &error, &problem)) {
+        ReturnToShownSet();
+        platform::AppMessageBox(OpenSetFailureText(problem, path, error), QString(),
                                 platform::MB_OK | platform::MB_ICONERROR);
         return;
     }
     ui_->ColorList1->Items().FileName = path;
-    ColorsName = name;
+    ColorsName = set.name.value_or(std::string());
 }
 
 bool TMainForm::NewSet()
@@ -187,16 +257,12 @@ bool TMainForm::NewSet()
     if (dialog->Cancelled)
         return false;
     EnsureSwatchFolder();
-    const fs::path path = SetFilePath(ColorsPath, dialog->NewName).value_or(fs::path());
-    if (!SaveSwatchFileOrComplain(path, {}))
+    const std::optional<SetFile> set = SetFileOf(dialog->NewName);
+    if (!set || !SaveSwatchFileOrComplain(ColorsPath / set->fileName, {}))
         return false;
-    if (dialog->Overwrite) {
-        for (int i = ui_->ComboBox1->count() - 1; i >= 0; --i) {
-            if (SetEntryName(i) == dialog->NewName)
-                ui_->ComboBox1->removeItem(i);
-        }
-    }
-    ui_->ComboBox1->setCurrentIndex(InsertSetEntry(dialog->NewName));
+    if (dialog->Overwrite)
+        RemoveSetEntries(set->fileName);
+    ui_->ComboBox1->setCurrentIndex(InsertSetEntry(*set));
     ComboBox1Change();
     return true;
 }
@@ -206,29 +272,45 @@ void TMainForm::RenameOpenSet()
     if (!IsSetOpen())
         return;
     const int chosen = ui_->ComboBox1->currentIndex();
-    const std::string oldName = SetEntryName(chosen);
-    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, &oldName, platform::DialogOwner(this));
+    const SetFile old = SetEntry(chosen);
+    const QString shownName = QString::fromStdString(old.shownName);
+    const auto dialog =
+        RunSetNameDialog(ColorsPath, old.name.value_or(std::string()), &shownName, platform::DialogOwner(this));
     if (dialog->Cancelled)
         return;
-    const std::string& newName = dialog->NewName;
-    const fs::path oldPath = SetFilePath(ColorsPath, oldName).value_or(fs::path());
-    const fs::path newPath = SetFilePath(ColorsPath, newName).value_or(fs::path());
-    // Renaming replaces a file of the new name, if the user agreed to overwrite it.
-    // A rename that fails says so when the set is opened under its new name below.
+    const std::optional<SetFile> renamed = SetFileOf(dialog->NewName);
+    if (!renamed)
+        return;
+    const fs::path oldPath = ColorsPath / old.fileName;
+    const fs::path newPath = ColorsPath / renamed->fileName;
+    // Replacing a protected set is refused, as saving over it is.
+    if (newPath != oldPath && IsWriteProtected(newPath)) {
+        platform::AppMessageBox(QStringLiteral("無法重新命名色票：\n色票「%1」有防寫保護，不能覆蓋。\n%2")
+                                    .arg(QString::fromStdString(renamed->shownName), QString::fromStdString(newPath.string())),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
     std::error_code error;
     fs::rename(oldPath, newPath, error);
+    if (error) {
+        // The set keeps its old name, in the list as on disk.
+        platform::AppMessageBox(QStringLiteral("無法重新命名色票：\n%1\n（%2）")
+                                    .arg(QString::fromStdString(newPath.string()),
+                                         QString::fromStdString(SystemErrorText(error.value()))),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
     if (dialog->Overwrite) {
         ui_->ComboBox1->removeItem(chosen);
-        bool listed = false;
-        for (int i = 0; i < ui_->ComboBox1->count(); ++i)
-            listed = listed || SetEntryName(i) == newName;
-        if (!listed)
-            InsertSetEntry(newName);
+        RemoveSetEntries(renamed->fileName);
+        InsertSetEntry(*renamed);
     } else {
-        ui_->ComboBox1->setItemText(chosen, FromCp950(newName));
-        ui_->ComboBox1->setItemData(chosen, QByteArray::fromStdString(newName));
+        // In place: the list is sorted again when it is next filled.
+        ui_->ComboBox1->setItemText(chosen, QString::fromStdString(renamed->shownName));
+        ui_->ComboBox1->setItemData(chosen, QByteArray::fromStdString(renamed->fileName), kSetFileRole);
+        ui_->ComboBox1->setItemData(chosen, QByteArray::fromStdString(dialog->NewName), kSetNameRole);
     }
-    SelectSetEntry(newName);
+    SelectSetFile(renamed->fileName);
     ComboBox1Change();
 }
 
@@ -236,10 +318,24 @@ void TMainForm::DeleteOpenSet()
 {
     if (!IsSetOpen())
         return;
-    if (platform::AppMessageBox(QStringLiteral("刪除色票後無法還原\n確定刪除嗎？"), QString(),
+    const SetFile set = SetEntry(ui_->ComboBox1->currentIndex());
+    const QString name = QString::fromStdString(set.shownName);
+    if (platform::AppMessageBox(QStringLiteral("刪除色票「%1」後無法還原\n確定刪除嗎？").arg(name), QString(),
                                 platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
         return;
-    const fs::path path = OpenSetPath();
+    const fs::path path = ColorsPath / set.fileName;
+    if (IsWriteProtected(path) &&
+        platform::AppMessageBox(QStringLiteral("色票「%1」有防寫保護\n確定仍要刪除嗎？").arg(name), QString(),
+                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        return;
+    std::error_code error;
+    if (!fs::remove(path, error) && error) {
+        platform::AppMessageBox(QStringLiteral("無法刪除色票：\n%1\n（%2）")
+                                    .arg(QString::fromStdString(path.string()),
+                                         QString::fromStdString(SystemErrorText(error.value()))),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
     ui_->ComboBox1->removeItem(ui_->ComboBox1->currentIndex());
     ui_->ComboBox1->setCurrentIndex(-1);
     TColorList* list = ui_->ColorList1;
@@ -247,8 +343,6 @@ void TMainForm::DeleteOpenSet()
     list->Items().SetItems({});
     if (list->GetStyle() == 4)
         list->PaintBlocks();
-    std::error_code error;
-    fs::remove(path, error);
 }
 
 void TMainForm::N29Click()
@@ -301,6 +395,7 @@ bool TMainForm::StoreInOpenSet(const std::vector<std::string>& items, bool pause
     list->Items().BlocksEnabled = !pauseBlocks;
     list->Items().AutoSave = false;
     AppendItems(items);
+    // The file of the set shown, never a name that failed to open.
     list->SaveItems(OpenSetPath());
     list->Items().AutoSave = true;
     list->Items().BlocksEnabled = true;

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace pigmora::platform {
 
@@ -60,15 +61,26 @@ void SetTopmost(QWidget* window, bool topmost)
 {
     if (IsTopmost(window) == topmost)
         return;
-    // Changing the flags re-creates the native window and hides it; put it back
-    // where it was, at the same size.
-    const bool wasVisible = window->isVisible();
-    const QPoint position = window->pos();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (wasVisible) {
-        window->move(position);
-        window->show();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (QWindow* native = window->windowHandle()) {
+        // The live native window takes the hint as it is: no new window, no flicker,
+        // no second show.
+        window->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
     }
+    window->setWindowFlags(flags);  // not created yet: taken when it is
+}
+
+void BringToFront(QWidget* window)
+{
+    // A window hidden for a screen pick comes back by itself when the pick ends.
+    if (!window->isVisible())
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
 }
 
 bool IsTopmost(const QWidget* window)

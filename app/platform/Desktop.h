@@ -18,6 +18,8 @@ OpenUrlHandler SetOpenUrlHandler(OpenUrlHandler handler);
 // Keeps the window above other windows (or not) without moving or resizing it.
 void SetTopmost(QWidget* window, bool topmost);
 bool IsTopmost(const QWidget* window);
+// Restores, raises and activates a shown window (asked for by a second start).
+void BringToFront(QWidget* window);
 
 // Tool tips for the whole application.
 void SetToolTipsEnabled(bool enabled);

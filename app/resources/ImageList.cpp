@@ -55,6 +55,7 @@ QIcon ButtonGlyph(const QString& name)
     static const QString kKnown[] = {
         QStringLiteral("webpalette"), QStringLiteral("screenpick"), QStringLiteral("html"),
         QStringLiteral("css"),        QStringLiteral("paste"),      QStringLiteral("store"),
+        QStringLiteral("swap"),
     };
     for (const QString& known : kKnown) {
         if (name == known) {

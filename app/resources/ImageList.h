@@ -44,7 +44,8 @@ QIcon ImageListIcon(int index);
 QPixmap ImageListPixmap(int index);
 
 // Glyphs for the flat buttons, by file name without extension: "webpalette",
-// "screenpick", "html", "css", "paste" (16 x 16) and "store" (10 x 10).
+// "screenpick", "html", "css", "paste" (16 x 16), "store" (10 x 10) and "swap"
+// (20 x 10, two double arrows pointing apart).
 // An empty icon for any other name.
 QIcon ButtonGlyph(const QString& name);
 

@@ -33,6 +33,18 @@ QString SwatchInfoText(int style, ColorInt color)
     }
 }
 
+QString ShownCaption(const std::string& caption, const QFontMetrics& metrics, int width)
+{
+    // Even the narrowest characters are a few pixels wide, so a row never shows
+    // more than this many; one more tells elidedText that the text goes on.
+    const std::size_t maxBytes = static_cast<std::size_t>(std::max(0, width)) * 2 + 8;
+    const std::string_view start = Cp950Prefix(caption, maxBytes);
+    QString text = QString::fromStdString(Cp950ToUtf8(start));
+    if (start.size() < caption.size())
+        text += QChar(u'\x2026');
+    return metrics.elidedText(text, Qt::ElideRight, std::max(0, width));
+}
+
 SwatchListBox::SwatchListBox(SwatchList& items, QWidget* parent) : QAbstractScrollArea(parent), items_(items)
 {
     setObjectName(QStringLiteral("ListBox"));
@@ -155,7 +167,8 @@ void SwatchListBox::PaintItem(QPainter& painter, int index, const QRect& item) c
         break;
     }
     case SwatchItemKind::Text: {
-        drawText(QString::fromStdString(Cp950ToUtf8(text)), 1, 6, 5, kCaptionGrey);
+        const int x = L + (selected ? 6 : 5);
+        drawText(ShownCaption(text, painter.fontMetrics(), R - x), 1, 6, 5, kCaptionGrey);
         break;
     }
     }

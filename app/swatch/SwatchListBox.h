@@ -57,4 +57,8 @@ private:
 // The information text beside a colour in list styles 1 to 3 ("" for style 0).
 QString SwatchInfoText(int style, ColorInt color);
 
+// A caption as one row shows it: only its start is decoded and laid out (a set may
+// hold a caption of many megabytes), elided with "…" where it does not fit.
+QString ShownCaption(const std::string& caption, const QFontMetrics& metrics, int width);
+
 }  // namespace pigmora

@@ -205,11 +205,10 @@ void TColorList::ClearItems(bool confirm)
     items_.ClearItems();
 }
 
-bool TColorList::LoadItems(const std::filesystem::path& path)
+bool TColorList::LoadItems(const std::filesystem::path& path, std::string* error, ReadProblem* problem)
 {
     std::vector<std::string> lines;
-    std::string error;
-    if (!LoadSwatchFile(path, lines, &error))
+    if (!LoadSwatchFile(path, lines, error, problem))
         return false;
     items_.SetItems(std::move(lines));
     return true;
@@ -347,6 +346,15 @@ void TColorList::N9Click()
 
 void TColorList::N11Click()
 {
+    const int height = BlockPictureHeight(items_.ColorItemCount());
+    if (height > kMaxClipboardPictureHeight) {
+        platform::AppMessageBox(QStringLiteral("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
+                                    .arg(height)
+                                    .arg(kMaxClipboardPictureHeight),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    // The clipboard keeps its own copy; ours goes at the end of this scope.
     QApplication::clipboard()->setImage(image_->Render());
 }
 

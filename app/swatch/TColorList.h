@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/swatch/SwatchList.h"
+#include "core/text/SafeFile.h"
 
 class QAction;
 class QMenu;
@@ -45,7 +46,8 @@ public:
     void AddTextItem(const QString& text);
     void DeleteSelected(int index, bool confirm);
     void ClearItems(bool confirm);
-    bool LoadItems(const std::filesystem::path& path);
+    // Replaces the items by the file's; on failure keeps them and says why.
+    bool LoadItems(const std::filesystem::path& path, std::string* error = nullptr, ReadProblem* problem = nullptr);
     bool SaveItems(const std::filesystem::path& path) { return items_.SaveTo(path); }
     void SetStyle(int style);
     int GetStyle() const { return style_; }

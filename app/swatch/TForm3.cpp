@@ -38,10 +38,10 @@ bool TForm3::IsRename() const
     return windowTitle() == QString::fromUtf8(kRenameCaption);
 }
 
-void TForm3::SetRename(const std::string& currentName)
+void TForm3::SetRename(const QString& currentName)
 {
     setWindowTitle(QString::fromUtf8(kRenameCaption));
-    ui_->Edit1->setText(FromCp950(currentName));
+    ui_->Edit1->setText(currentName);
     ui_->Edit1->selectAll();
 }
 
@@ -69,14 +69,29 @@ void TForm3::Button1Click()
     }
     if (!name)
         return;  // already explained
+    const auto refuse = [](const QString& why) {
+        platform::AppMessageBox(why, QString(), platform::MB_OK | platform::MB_ICONERROR);
+    };
+    if (HasControlCharacter(*name)) {
+        refuse(QStringLiteral("色票名稱中不可包含換行、定位字元等控制字元"));
+        return;
+    }
     if (!IsValidFileName(*name)) {
-        platform::AppMessageBox(QStringLiteral("色票名稱中不可包含 \\/:*?\"<>|"), QString(),
-                                platform::MB_OK | platform::MB_ICONERROR);
+        refuse(QStringLiteral("色票名稱中不可包含 \\/:*?\"<>|"));
+        return;
+    }
+    // What the file system would refuse is refused here, before anything is renamed.
+    if (IsSetFileNameTooLong(colorsPath_, *name)) {
+        refuse(QStringLiteral("色票名稱太長，請改用較短的名稱"));
         return;
     }
     Overwrite = false;
     const std::optional<std::filesystem::path> file = SetFilePath(colorsPath_, *name);
     std::error_code error;
+    if (file && std::filesystem::is_directory(*file, error)) {
+        refuse(QStringLiteral("已有同名的資料夾，請換一個色票名稱：\n") + QString::fromStdString(file->string()));
+        return;
+    }
     if (file && std::filesystem::exists(*file, error)) {
         if (platform::AppMessageBox(QStringLiteral("已有相同名稱，確定覆蓋嗎？"), QString(),
                                     platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
@@ -90,7 +105,7 @@ void TForm3::Button1Click()
 }
 
 std::unique_ptr<TForm3> RunSetNameDialog(const std::filesystem::path& colorsPath, const std::string& colorsName,
-                                         const std::string* renameFrom, QWidget* parent)
+                                         const QString* renameFrom, QWidget* parent)
 {
     auto dialog = std::make_unique<TForm3>(colorsPath, colorsName, parent);
     if (renameFrom)

@@ -27,7 +27,7 @@ public:
     ~TForm3() override;
 
     // Turns the dialog into the rename dialog with the current name filled in.
-    void SetRename(const std::string& currentName);
+    void SetRename(const QString& currentName);
     QLineEdit* Edit1() const;
 
     std::string NewName;  // code page 950
@@ -46,8 +46,9 @@ private:
     std::string colorsName_;
 };
 
-// Runs the dialog (through the dialog seam) and returns it for its results.
+// Runs the dialog (through the dialog seam) and returns it for its results;
+// renameFrom: the shown name of the set to rename, or null for a new set.
 std::unique_ptr<TForm3> RunSetNameDialog(const std::filesystem::path& colorsPath, const std::string& colorsName,
-                                         const std::string* renameFrom, QWidget* parent);
+                                         const QString* renameFrom, QWidget* parent);
 
 }  // namespace pigmora

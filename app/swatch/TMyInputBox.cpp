@@ -1,5 +1,6 @@
 #include "app/swatch/TMyInputBox.h"
 
+#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
 #include "app/platform/ModalDialogs.h"
 #include "app/platform/WriteFailureReport.h"
@@ -53,7 +54,13 @@ QString TMyInputBox::Ask(const QString& caption, const QString& prompt, const QS
 
 void TMyInputBox::FormShow()
 {
-    history_.Load(HistoryPath());
+    std::string error;
+    if (!history_.Load(HistoryPath(), &error) && !historyProblemTold_) {
+        historyProblemTold_ = true;
+        platform::AppMessageBox(QStringLiteral("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n") +
+                                    QString::fromStdString(error),
+                                QString(), platform::MB_OK | platform::MB_ICONWARNING);
+    }
     ShowHistory();
     ui_->ComboBox1->setFocus();
 }
@@ -74,7 +81,7 @@ void TMyInputBox::ShowHistory()
 
 void TMyInputBox::Button1Click()
 {
-    const QString typed = ui_->ComboBox1->currentText();
+    const QString typed = OneLine(ui_->ComboBox1->currentText());
     const std::optional<std::string> bytes = ToCp950OrComplain(typed);
     if (!bytes)
         return;  // stays open so the text can be corrected
@@ -100,6 +107,15 @@ void TMyInputBox::SpeedButton8Click()
     const QString typed = ui_->ComboBox1->currentText();
     ui_->ComboBox1->clear();
     ui_->ComboBox1->setEditText(typed);
+}
+
+QString OneLine(QString text)
+{
+    text.remove(QChar(u'\0'));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QChar(u'\r'), QChar(u' '));
+    text.replace(QChar(u'\n'), QChar(u' '));
+    return text;
 }
 
 QString AskText(const QString& caption, const QString& prompt, const QString& defaultText)

@@ -40,7 +40,12 @@ private:
     std::unique_ptr<Ui::TMyInputBox> ui_;
     std::filesystem::path appPath_;
     TypingHistory history_;
+    bool historyProblemTold_ = false;  // an unreadable history is reported once
 };
+
+// The typed text as one line: NUL dropped, line ends become spaces. A caption or a
+// history entry is one line of its file.
+QString OneLine(QString text);
 
 // The one input box, set while it exists.
 extern TMyInputBox* MyInputBox;

@@ -19,6 +19,8 @@ MainSettings ReadMainSettings(const IniFile& ini)
     s.LastColorsPath = ini.ReadString(kNoteSection, "LastColorsPath", "");
     s.LastColorsName = ini.ReadString(kNoteSection, "LastColorsName", "");
     s.LastColor = ini.ReadInteger(kNoteSection, "LastColor", 0);
+    if (s.LastColor < 0 || s.LastColor > 0xFFFFFF)
+        s.LastColor = 0;  // not a colour: the fields and the copies would disagree about it
     s.TodayTip = ini.ReadBool(kConfigSection, "TodayTip", true);
     s.HBarIndependent = ini.ReadBool(kConfigSection, "HBarIndependent", false);
     s.LastPalette = ini.ReadInteger(kNoteSection, "LastPalette", 0);
@@ -88,6 +90,9 @@ fs::path ResolveColorsPath(const std::string& storedPathBytes, const fs::path& a
 std::optional<std::string> FolderPathToSettingBytes(const fs::path& folder)
 {
     std::string text = folder.string();  // UTF-8 on Linux
+    // A line end would break config.ini into other keys.
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos)
+        return std::nullopt;
     if (text.empty() || text.back() != '/')
         text += '/';
     Cp950Encoding encoded = Utf8ToCp950(text);

@@ -20,7 +20,7 @@ struct MainSettings {
     bool ShowToolTip = true;
     std::string LastColorsPath;        // code page 950 bytes as stored; empty = default folder
     std::string LastColorsName;        // code page 950 bytes
-    ColorInt LastColor = 0;
+    ColorInt LastColor = 0;            // 0..16777215; anything else reads as 0
     bool TodayTip = true;
     bool HBarIndependent = false;
     int LastPalette = 0;               // editing tab page
@@ -47,7 +47,8 @@ std::filesystem::path ResolveColorsPath(const std::string& storedPathBytes,
                                         const std::filesystem::path& appPath);
 
 // A folder path as config.ini holds it: code page 950 bytes ending in a separator.
-// Returns nothing when the path holds characters code page 950 cannot write.
+// Returns nothing when the path holds characters code page 950 cannot write, or a
+// line end or NUL, which config.ini cannot hold.
 std::optional<std::string> FolderPathToSettingBytes(const std::filesystem::path& folder);
 
 }  // namespace pigmora

@@ -1,5 +1,8 @@
 #include "core/swatch/SetNaming.h"
 
+#include <climits>
+#include <unistd.h>
+
 #include <algorithm>
 #include <string_view>
 #include <system_error>
@@ -30,6 +33,16 @@ std::string FoldedKey(std::string_view name)
     return key;
 }
 
+bool HasSetExtension(std::string_view file)
+{
+    if (file.size() <= kSetExtension.size())
+        return false;
+    const std::string_view tail = file.substr(file.size() - kSetExtension.size());
+    return std::equal(tail.begin(), tail.end(), kSetExtension.begin(), [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    });
+}
+
 bool BytesLess(std::string_view a, std::string_view b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -39,9 +52,20 @@ bool BytesLess(std::string_view a, std::string_view b)
 
 }  // namespace
 
+bool HasControlCharacter(std::string_view cp950Name)
+{
+    // Trail bytes are 0x40 and above, so a control byte is always a character.
+    return std::any_of(cp950Name.begin(), cp950Name.end(), [](char c) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    });
+}
+
 bool IsValidFileName(std::string_view cp950Name)
 {
     constexpr std::string_view kForbidden = "\\/:*?\"<>|";
+    if (HasControlCharacter(cp950Name))
+        return false;
     for (std::size_t i = 0; i < cp950Name.size(); ++i) {
         const char c = cp950Name[i];
         if (IsCp950LeadByte(static_cast<unsigned char>(c)))
@@ -52,14 +76,42 @@ bool IsValidFileName(std::string_view cp950Name)
     return true;
 }
 
-std::optional<std::filesystem::path> SetFilePath(const std::filesystem::path& folder,
-                                                 std::string_view cp950Name)
+std::optional<std::string> SetFileName(std::string_view cp950Name)
 {
+    if (cp950Name.find('\0') != std::string_view::npos)
+        return std::nullopt;
     std::string utf8 = Cp950ToUtf8(cp950Name);
     if (utf8.find(kReplacementCharacter) != std::string::npos)
         return std::nullopt;
     utf8 += kSetExtension;
-    return folder / utf8;
+    return utf8;
+}
+
+std::optional<std::filesystem::path> SetFilePath(const std::filesystem::path& folder,
+                                                 std::string_view cp950Name)
+{
+    const std::optional<std::string> file = SetFileName(cp950Name);
+    if (!file)
+        return std::nullopt;
+    return folder / *file;
+}
+
+bool IsSetFileNameTooLong(const std::filesystem::path& folder, std::string_view cp950Name)
+{
+    const std::optional<std::string> file = SetFileName(cp950Name);
+    if (!file)
+        return false;
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return file->size() > static_cast<std::size_t>(limit > 0 ? limit : NAME_MAX);
+}
+
+std::optional<SetFile> SetFileOf(std::string_view cp950Name)
+{
+    std::optional<std::string> file = SetFileName(cp950Name);
+    if (!file)
+        return std::nullopt;
+    std::string shown = file->substr(0, file->size() - kSetExtension.size());
+    return SetFile{std::move(*file), std::move(shown), std::string(cp950Name)};
 }
 
 std::string ProposeNewSetName(const std::filesystem::path& folder)
@@ -85,22 +137,44 @@ bool SetNameLess(std::string_view a, std::string_view b)
     return BytesLess(a, b);
 }
 
-std::vector<std::string> ListSetNames(const std::filesystem::path& folder)
+std::vector<SetFile> ListSetFiles(const std::filesystem::path& folder)
 {
-    std::vector<std::string> names;
+    std::vector<SetFile> sets;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string file = it->path().filename().string();
-        if (file.size() <= kSetExtension.size() || !file.ends_with(kSetExtension))
+        std::string file = it->path().filename().string();
+        if (!HasSetExtension(file))
+            continue;
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError))
             continue;
         const std::string_view stem = std::string_view(file).substr(0, file.size() - kSetExtension.size());
-        const Cp950Encoding name = Utf8ToCp950(stem);
-        if (name.ok())
-            names.push_back(name.bytes);
+        SetFile set;
+        if (IsValidUtf8(stem)) {
+            set.shownName = stem;
+            if (Cp950Encoding name = Utf8ToCp950(stem); name.ok())
+                set.name = std::move(name.bytes);
+        } else {
+            set.shownName = Cp950ToUtf8(stem);
+            if (set.shownName.find(kReplacementCharacter) == std::string::npos)
+                set.name = std::string(stem);
+        }
+        set.fileName = std::move(file);
+        sets.push_back(std::move(set));
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& x, const std::string& y) { return SetNameLess(x, y); });
-    return names;
+    std::sort(sets.begin(), sets.end(), SetFileLess);
+    return sets;
+}
+
+bool SetFileLess(const SetFile& a, const SetFile& b)
+{
+    const std::string_view keyA = a.name ? std::string_view(*a.name) : std::string_view(a.shownName);
+    const std::string_view keyB = b.name ? std::string_view(*b.name) : std::string_view(b.shownName);
+    if (SetNameLess(keyA, keyB))
+        return true;
+    if (SetNameLess(keyB, keyA))
+        return false;
+    return a.fileName < b.fileName;
 }
 
 }  // namespace pigmora

@@ -9,10 +9,11 @@ std::vector<std::string> ParseSwatchFile(std::string_view bytes) { return SplitL
 
 std::string SerializeSwatchFile(const std::vector<std::string>& items) { return JoinLinesCrLf(items); }
 
-bool LoadSwatchFile(const std::filesystem::path& path, std::vector<std::string>& items, std::string* error)
+bool LoadSwatchFile(const std::filesystem::path& path, std::vector<std::string>& items, std::string* error,
+                    ReadProblem* problem)
 {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes, error))
+    if (!ReadFileBytes(path, bytes, error, problem))
         return false;
     items = ParseSwatchFile(bytes);
     return true;

@@ -7,17 +7,26 @@
 
 namespace pigmora {
 
-void TypingHistory::Load(const std::filesystem::path& file)
+bool TypingHistory::Load(const std::filesystem::path& file, std::string* error)
 {
     // Without a readable file the entries in hand stay.
     std::string bytes;
-    if (ReadFileBytes(file, bytes))
-        entries_ = SplitLines(bytes);
+    ReadProblem problem = ReadProblem::None;
+    if (ReadFileBytes(file, bytes, error, &problem)) {
+        LoadFromBytes(bytes);
+        readFailed_ = false;
+        return true;
+    }
+    readFailed_ = problem != ReadProblem::Missing;
+    return !readFailed_;
 }
+
+void TypingHistory::LoadFromBytes(std::string_view bytes) { entries_ = SplitLines(bytes); }
 
 bool TypingHistory::Accept(std::string_view text)
 {
-    if (text.empty() || std::find(entries_.begin(), entries_.end(), text) != entries_.end())
+    if (text.empty() || text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos ||
+        std::find(entries_.begin(), entries_.end(), text) != entries_.end())
         return false;
     entries_.insert(entries_.begin(), std::string(text));
     if (entries_.size() > static_cast<std::size_t>(kMaxEntries))
@@ -29,6 +38,11 @@ void TypingHistory::Clear() { entries_.clear(); }
 
 bool TypingHistory::Save(const std::filesystem::path& file, std::string* error) const
 {
+    if (readFailed_) {
+        if (error)
+            *error = "輸入紀錄檔無法讀取，為免蓋掉其中的紀錄，不寫入：" + file.string();
+        return false;
+    }
     return WriteFileSafely(file, JoinLinesCrLf(entries_), error);
 }
 

@@ -14,11 +14,16 @@ public:
     static constexpr int kMaxEntries = 20;
 
     // Replaces the entries by the file's lines; without a readable file they stay.
-    void Load(const std::filesystem::path& file);
+    // A file that exists but cannot be read is never written over afterwards:
+    // returns false then, with the reason in `error`. A missing file is no error.
+    bool Load(const std::filesystem::path& file, std::string* error = nullptr);
+    void LoadFromBytes(std::string_view bytes);
+    bool ReadFailed() const { return readFailed_; }
     const std::vector<std::string>& Entries() const { return entries_; }
 
     // Puts a new, non-empty text first (dropping the oldest beyond 20). Returns
-    // whether the history changed: empty and already remembered texts change nothing.
+    // whether the history changed: empty and already remembered texts change nothing,
+    // and a text holding a line end or NUL is refused, as it would split the file.
     bool Accept(std::string_view text);
     void Clear();
 
@@ -26,6 +31,7 @@ public:
 
 private:
     std::vector<std::string> entries_;
+    bool readFailed_ = false;
 };
 
 }  // namespace pigmora

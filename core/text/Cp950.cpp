@@ -34,6 +34,7 @@ struct Cp950Tables {
     std::array<char32_t, kLeadCount * kTrailsPerLead> decode{};
     // Code point -> lead << 8 | trail.
     std::unordered_map<char32_t, std::uint16_t> encode;
+    bool fromSystem = false;  // the system's iconv knows code page 950
 };
 
 class Iconv {
@@ -109,6 +110,7 @@ Cp950Tables BuildTables()
     Iconv encoder("CP950", "UTF-32LE");
     std::unordered_map<char32_t, int> pairsPerCodePoint;
 
+    tables.fromSystem = decoder.valid() && encoder.valid();
     if (decoder.valid()) {
         for (int lead = kFirstLead; lead <= 0xFE; ++lead) {
             for (int t = 0; t < kTrailsPerLead; ++t) {
@@ -151,25 +153,6 @@ const Cp950Tables& Tables()
 {
     static const Cp950Tables tables = BuildTables();
     return tables;
-}
-
-void AppendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | cp >> 6);
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | cp >> 12);
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | cp >> 18);
-        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // Reads one code point at pos and advances pos. A malformed sequence gives
@@ -225,6 +208,25 @@ char32_t NextCodePoint(std::string_view s, std::size_t& pos, bool& malformed)
 }
 
 } // namespace
+
+void AppendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | cp >> 6);
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | cp >> 12);
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | cp >> 18);
+        out += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
 
 bool IsCp950LeadByte(unsigned char b)
 {
@@ -283,5 +285,33 @@ Cp950Encoding Utf8ToCp950(std::string_view utf8)
     }
     return result;
 }
+
+bool IsValidUtf8(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        bool malformed = false;
+        NextCodePoint(bytes, pos, malformed);
+        if (malformed)
+            return false;
+    }
+    return true;
+}
+
+std::string_view Cp950Prefix(std::string_view bytes, std::size_t maxBytes)
+{
+    if (bytes.size() <= maxBytes)
+        return bytes;
+    std::size_t end = 0;
+    while (end < maxBytes) {
+        const std::size_t next = end + (IsCp950LeadByte(static_cast<unsigned char>(bytes[end])) ? 2 : 1);
+        if (next > maxBytes)
+            break;
+        end = next;
+    }
+    return bytes.substr(0, end);
+}
+
+bool Cp950Available() { return Tables().fromSystem; }
 
 } // namespace pigmora

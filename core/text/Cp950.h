@@ -25,7 +25,21 @@ struct Cp950Encoding {
 
 Cp950Encoding Utf8ToCp950(std::string_view utf8);
 
+// Appends the code point to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // True for 0x81-0xFE, the bytes that start a two-byte character.
 bool IsCp950LeadByte(unsigned char b);
+
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
+// The longest start of `bytes` of at most maxBytes that does not cut a two-byte
+// character in half: what a one-line view needs of a caption of any length.
+std::string_view Cp950Prefix(std::string_view bytes, std::size_t maxBytes);
+
+// Whether the system's iconv has code page 950. Without it only ASCII and the
+// user-defined areas can be converted, and every Chinese name is refused.
+bool Cp950Available();
 
 } // namespace pigmora

@@ -142,8 +142,12 @@ bool ParseIniInteger(std::string_view text, int& value)
 IniFile::IniFile(std::filesystem::path path) : path_(std::move(path))
 {
     std::string bytes;
-    if (ReadFileBytes(path_, bytes))
+    ReadProblem problem = ReadProblem::None;
+    std::string error;
+    if (ReadFileBytes(path_, bytes, &error, &problem))
         lines_ = SplitLines(bytes);
+    else if (problem != ReadProblem::Missing)
+        readError_ = error;
 }
 
 IniFile IniFile::FromBytes(std::string_view bytes)
@@ -214,20 +218,25 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
     return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
+    constexpr std::string_view kLineBreakers("\r\n\0", 3);
+    for (std::string_view part : {section, key, value}) {
+        if (part.find_first_of(kLineBreakers) != npos)
+            return false;
+    }
     Range range{};
     if (!FindSection(section, range)) {
         lines_.push_back("[" + std::string(section) + "]");
         lines_.push_back(std::string(key) + "=" + std::string(value));
-        return;
+        return true;
     }
     if (const std::size_t line = FindKey(range, key); line != npos) {
         std::string_view name;
         std::string_view oldValue;
         KeyLine(lines_[line], name, oldValue);
         lines_[line] = std::string(name) + "=" + std::string(value); // the key as the file spells it
-        return;
+        return true;
     }
     // After the section's last non-blank line, so blank lines before the next
     // section stay where they are.
@@ -236,6 +245,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
         --last;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(last + 1),
                   std::string(key) + "=" + std::string(value));
+    return true;
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value)
@@ -278,7 +288,12 @@ bool IniFile::Save(std::string* error) const
 {
     if (path_.empty()) {
         if (error)
-            *error = "Cannot save settings: no file name";
+            *error = "無法儲存設定：沒有檔名";
+        return false;
+    }
+    if (ReadFailed()) {
+        if (error)
+            *error = "設定檔無法讀取，為免蓋掉其中的設定，不寫入：" + path_.string();
         return false;
     }
     return WriteFileSafely(path_, ToBytes(), error);

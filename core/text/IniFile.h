@@ -14,18 +14,23 @@ namespace pigmora {
 class IniFile {
 public:
     IniFile() = default;
-    // Loads the file if it exists; a missing file is an empty one.
+    // Loads the file if it exists; a missing file is an empty one. A file that
+    // exists but cannot be read (no permission, not a regular file, too large) is
+    // also empty, but ReadFailed tells and Save refuses to write over it.
     explicit IniFile(std::filesystem::path path);
     static IniFile FromBytes(std::string_view bytes);
 
     const std::filesystem::path& Path() const { return path_; }
+    bool ReadFailed() const { return !readError_.empty(); }
+    const std::string& ReadError() const { return readError_; }
 
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
     bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
 
-    // The value must not hold a line end.
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    // A line end or NUL in the section, key or value would break the file into
+    // other keys: such a write is refused (false) and the file stays as it was.
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
@@ -35,6 +40,8 @@ public:
 
     // The whole file, every line ending CR LF.
     std::string ToBytes() const;
+    // Refuses to replace a file whose reading failed, which would wipe what the
+    // program could not see.
     bool Save(std::string* error = nullptr) const;
 
 private:
@@ -49,6 +56,7 @@ private:
 
     std::filesystem::path path_;
     std::vector<std::string> lines_;
+    std::string readError_;
 };
 
 // Reads an integer the way config.ini holds them: after trimming blanks, an

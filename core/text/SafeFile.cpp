@@ -4,23 +4,36 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <cstdint>
 #include <random>
 #include <utility>
 
 namespace pigmora {
 namespace {
 
+constexpr std::string_view kTemporaryPrefix = ".~pigmora-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryRandomLength = 6;
+
 bool Fail(std::string* error, const std::string& what, const std::filesystem::path& path, int err = 0)
 {
     if (error) {
-        *error = what + ": " + path.string();
+        *error = what + "：" + path.string();
         if (err != 0)
-            *error += " (" + std::string(std::strerror(err)) + ")";
+            *error += "（" + SystemErrorText(err) + "）";
     }
     return false;
+}
+
+bool FailRead(std::string* error, ReadProblem* problem, ReadProblem kind, const std::filesystem::path& path,
+              int err = 0)
+{
+    if (problem)
+        *problem = kind;
+    return Fail(error, ReadProblemText(kind), path, err);
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -37,9 +50,11 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// Creates "<name>.XXXXXX" next to the target with O_EXCL. Asking open() for 0666
-// lets the kernel apply the umask, which cannot be read without changing it.
-int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary)
+// Creates ".~pigmora-XXXXXX.tmp" in the target's folder with O_EXCL: a short name
+// of its own, so that a target name at the file system's length limit still saves.
+// Asking open() for 0666 lets the kernel apply the umask, which cannot be read
+// without changing it.
+int CreateTemporary(const std::filesystem::path& folder, std::filesystem::path& temporary)
 {
     static std::atomic<unsigned> counter{0};
     static constexpr char kDigits[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -47,11 +62,11 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
     std::mt19937 random(entropy() ^ static_cast<unsigned>(::getpid()) ^ counter.fetch_add(1) * 2654435761u);
     std::uniform_int_distribution<int> pick(0, sizeof kDigits - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string suffix(".", 1);
-        for (int i = 0; i < 6; ++i)
-            suffix += kDigits[pick(random)];
-        temporary = target;
-        temporary += suffix;
+        std::string name(kTemporaryPrefix);
+        for (std::size_t i = 0; i < kTemporaryRandomLength; ++i)
+            name += kDigits[pick(random)];
+        name += kTemporarySuffix;
+        temporary = folder / name;
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -69,30 +84,65 @@ void SyncFolder(const std::filesystem::path& folder)
     }
 }
 
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 } // namespace
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::string* error)
+bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::string* error, ReadProblem* problem)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Fail(error, "Cannot open", path, errno);
+    // O_NONBLOCK: opening a named pipe must not wait for a writer. Regular files
+    // read the same either way.
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT)
+            return FailRead(error, problem, ReadProblem::Missing, path);
+        if (err == EACCES || err == EPERM)
+            return FailRead(error, problem, ReadProblem::Unreadable, path);
+        return FailRead(error, problem, ReadProblem::Failed, path, err);
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0)
+        return FailRead(error, problem, ReadProblem::Failed, path, errno);
+    if (!S_ISREG(info.st_mode))
+        return FailRead(error, problem, ReadProblem::NotAFile, path);
+    if (static_cast<std::uintmax_t>(info.st_size) > kMaxReadBytes)
+        return FailRead(error, problem, ReadProblem::TooLarge, path);
+
     std::string data;
+    data.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const int err = errno;
-            ::close(fd);
-            return Fail(error, "Cannot read", path, err);
+            return FailRead(error, problem, ReadProblem::Failed, path, errno);
         }
+        // A file may grow while it is read.
+        if (data.size() + static_cast<std::size_t>(got) > kMaxReadBytes)
+            return FailRead(error, problem, ReadProblem::TooLarge, path);
         data.append(buffer, static_cast<std::size_t>(got));
     }
-    ::close(fd);
     out = std::move(data);
+    if (problem)
+        *problem = ReadProblem::None;
     return true;
 }
 
@@ -104,7 +154,7 @@ bool WriteFileSafely(const std::filesystem::path& requested, std::string_view by
     if (std::filesystem::is_symlink(path, ec)) {
         path = std::filesystem::canonical(requested, ec);
         if (ec)
-            return Fail(error, "Cannot follow the link", requested, ec.value());
+            return Fail(error, "無法找到連結指向的檔案", requested, ec.value());
     }
 
     std::filesystem::path folder = path.parent_path();
@@ -113,27 +163,27 @@ bool WriteFileSafely(const std::filesystem::path& requested, std::string_view by
 
     struct stat folderInfo {};
     if (::stat(folder.c_str(), &folderInfo) != 0)
-        return Fail(error, "The folder does not exist", folder, errno);
+        return Fail(error, "資料夾不存在", folder, errno);
     if (!S_ISDIR(folderInfo.st_mode))
-        return Fail(error, "Not a folder", folder);
+        return Fail(error, "不是資料夾", folder);
     if ((folderInfo.st_mode & S_IWUSR) == 0)
-        return Fail(error, "The folder is write-protected", folder);
+        return Fail(error, "資料夾有防寫保護", folder);
 
     struct stat fileInfo {};
     const bool exists = ::stat(path.c_str(), &fileInfo) == 0;
     if (!exists && errno != ENOENT)
-        return Fail(error, "Cannot examine", path, errno);
+        return Fail(error, "無法檢查檔案", path, errno);
     if (exists) {
         if (!S_ISREG(fileInfo.st_mode))
-            return Fail(error, "Not a regular file", path);
+            return Fail(error, "不是一般檔案", path);
         if ((fileInfo.st_mode & S_IWUSR) == 0)
-            return Fail(error, "The file is write-protected", path);
+            return Fail(error, "檔案有防寫保護", path);
     }
 
     std::filesystem::path temporary;
-    const int fd = CreateTemporary(path, temporary);
+    const int fd = CreateTemporary(folder, temporary);
     if (fd < 0)
-        return Fail(error, "Cannot create a temporary file next to", path, errno);
+        return Fail(error, "無法在資料夾中建立暫存檔", path, errno);
 
     const auto abandon = [&](const std::string& what, int err) {
         ::close(fd);
@@ -142,24 +192,24 @@ bool WriteFileSafely(const std::filesystem::path& requested, std::string_view by
     };
     if (exists) {
         if (::fchmod(fd, fileInfo.st_mode & 07777) != 0)
-            return abandon("Cannot set the permissions of the new copy of", errno);
+            return abandon("無法設定新檔案的權限", errno);
         if (::geteuid() == 0 && ::fchown(fd, fileInfo.st_uid, fileInfo.st_gid) != 0) {
             // The content matters more than the owner; keep going.
         }
     }
     if (!WriteAll(fd, bytes))
-        return abandon("Cannot write", errno);
+        return abandon("無法寫入檔案", errno);
     if (::fsync(fd) != 0)
-        return abandon("Cannot flush to disk", errno);
+        return abandon("無法將檔案寫入磁碟", errno);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        return Fail(error, "Cannot write", path, err);
+        return Fail(error, "無法寫入檔案", path, err);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temporary.c_str());
-        return Fail(error, "Cannot replace", path, err);
+        return Fail(error, "無法取代檔案", path, err);
     }
     SyncFolder(folder);
     return true;
@@ -169,6 +219,76 @@ bool IsWriteProtected(const std::filesystem::path& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+}
+
+std::string ReadProblemText(ReadProblem problem)
+{
+    switch (problem) {
+    case ReadProblem::None: return std::string();
+    case ReadProblem::Missing: return "找不到檔案";
+    case ReadProblem::NotAFile: return "不是一般檔案（可能是資料夾、具名管道或裝置）";
+    case ReadProblem::Unreadable: return "沒有讀取這個檔案的權限";
+    case ReadProblem::TooLarge: return "檔案太大（超過 " + std::to_string(kMaxReadBytes >> 20) + " MB），不予讀取";
+    case ReadProblem::Failed: break;
+    }
+    return "無法讀取檔案";
+}
+
+bool IsSafeFileTemporaryName(std::string_view name)
+{
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryRandomLength + kTemporarySuffix.size() ||
+        !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+        return false;
+    const std::string_view random = name.substr(kTemporaryPrefix.size(), kTemporaryRandomLength);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::filesystem::file_time_type::duration minimumAge)
+{
+    int removed = 0;
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - minimumAge;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryError;
+        if (!IsSafeFileTemporaryName(it->path().filename().string()) || !it->is_regular_file(entryError) ||
+            it->is_symlink(entryError))
+            continue;
+        const auto written = std::filesystem::last_write_time(it->path(), entryError);
+        if (entryError || written > cutoff)
+            continue;
+        if (std::filesystem::remove(it->path(), entryError))
+            ++removed;
+    }
+    return removed;
+}
+
+std::string SystemErrorText(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT: return "找不到檔案或資料夾";
+    case EACCES:
+    case EPERM: return "沒有權限";
+    case ENAMETOOLONG: return "檔名太長";
+    case ENOSPC: return "磁碟空間不足";
+    case EDQUOT: return "超過磁碟配額";
+    case EROFS: return "唯讀的檔案系統";
+    case EISDIR: return "這是一個資料夾";
+    case ENOTDIR: return "路徑中有一項不是資料夾";
+    case EEXIST: return "已經存在";
+    case ENOTEMPTY: return "資料夾不是空的";
+    case EIO: return "輸入輸出錯誤";
+    case EXDEV: return "不能在不同的磁碟之間移動";
+    case EBUSY: return "檔案正在使用中";
+    case EMFILE:
+    case ENFILE: return "開啟的檔案太多";
+    case ELOOP: return "連結的層數太多";
+    case ENOMEM: return "記憶體不足";
+    case EFBIG: return "檔案太大";
+    case EINVAL: return "無效的名稱或引數";
+    default: return "系統錯誤 " + std::to_string(errorNumber);
+    }
 }
 
 } // namespace pigmora

@@ -1,14 +1,36 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace pigmora {
 
-// Reads the whole file into `out`. On failure returns false and, if `error` is
-// given, says what failed and for which path.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
+// What went wrong when a file could not be read.
+enum class ReadProblem {
+    None,
+    Missing,     // nothing of that name
+    NotAFile,    // a folder, a named pipe, a device ...
+    Unreadable,  // no permission to read it
+    TooLarge,    // larger than kMaxReadBytes
+    Failed,      // any other error of the system
+};
+
+// What the problem is, in the language of the user interface, without the path.
+std::string ReadProblemText(ReadProblem problem);
+
+// The largest file read into memory: far beyond any swatch set or settings file a
+// person makes, small enough that a link to an endless device cannot exhaust memory.
+inline constexpr std::size_t kMaxReadBytes = std::size_t{256} << 20;
+
+// Reads the whole of a regular file into `out`. Other kinds of file are refused
+// without waiting (a named pipe never blocks the caller) and so is a file larger
+// than kMaxReadBytes. On failure returns false, leaves `out` alone and, if asked,
+// says what failed and for which path, and which kind of problem it was.
+bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::string* error = nullptr,
+                   ReadProblem* problem = nullptr);
 
 // Replaces the file with `bytes` without ever leaving it half written: the bytes
 // go to a new file in the same folder, which is flushed to disk and then renamed
@@ -20,5 +42,18 @@ bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, 
 
 // True if the file or folder exists and its owner-write permission bit is off.
 bool IsWriteProtected(const std::filesystem::path& path);
+
+// The temporary files WriteFileSafely makes have names of their own, short enough
+// that any legal target name can be saved. True for such a name.
+bool IsSafeFileTemporaryName(std::string_view fileName);
+
+// Removes temporary files of WriteFileSafely that a crash left in the folder: only
+// those not touched for `minimumAge`, so a save in progress elsewhere is left alone.
+// Returns how many went.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                              std::filesystem::file_time_type::duration minimumAge = std::chrono::minutes(2));
+
+// The system's reason for an error number, in the language of the user interface.
+std::string SystemErrorText(int errorNumber);
 
 } // namespace pigmora

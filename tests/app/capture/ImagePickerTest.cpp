@@ -1,9 +1,12 @@
 // The image colour picker driven as a user would: pictures opened and pasted,
 // zoomed by buttons and keypad keys, colours read under the pointer and clicked
 // into the capture list, which is stored in a set or given up on closing.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QImageReader>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +184,77 @@ private slots:
             QVERIFY2(text.startsWith("無法開啟圖檔：\n" + QDir::toNativeSeparators(path) + "\n"), qPrintable(text));
             QVERIFY2(text.size() > path.size() + 8, "no reason given");
         }
+    }
+
+    void damagedPicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("BMP cut short") << QString("cut.bmp") << QString("圖檔不完整（檔案被截斷）或已損壞");
+        QTest::newRow("JPEG cut short") << QString("cut.jpg") << QString("圖檔不完整（檔案被截斷）或已損壞");
+        QTest::newRow("named pipe") << QString("pipe.jpg") << QString("不是一般檔案");
+        QTest::newRow("unknown format") << QString("text.bmp") << QString("不支援這種圖檔格式");
+    }
+    // A BMP cut short showed leftover memory as a picture and a JPEG cut short
+    // opened grey; both now say the file is damaged, keeping the picture shown.
+    void damagedPicturesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        Session s;
+        s.Open(s.SavePicture("a.png", Gradient({20, 10})));
+        const auto cut = [&s](const QString& whole, const QString& part, double keep) {
+            QFile in(s.dir.filePath(whole));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            const QByteArray bytes = in.readAll();
+            QFile out(s.dir.filePath(part));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(bytes.left(static_cast<int>(bytes.size() * keep)));
+        };
+        s.SavePicture("whole.bmp", Gradient({256, 256}));
+        cut("whole.bmp", "cut.bmp", 0.6);
+        s.SavePicture("whole.jpg", Gradient({256, 256}));
+        cut("whole.jpg", "cut.jpg", 0.6);
+        QVERIFY(::mkfifo(QFile::encodeName(s.dir.filePath("pipe.jpg")).constData(), 0644) == 0);
+        QFile text(s.dir.filePath("text.bmp"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("plain words, no picture");
+        text.close();
+
+        s.Open(s.dir.filePath(file));
+        QCOMPARE(s.boxes.Shown().size(), 1);
+        const QString message = s.boxes.Shown()[0].text;
+        QVERIFY2(message.startsWith("無法開啟圖檔：\n"), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QCOMPARE(s.Text("LabelSize"), QString("Size : 20 x 10"));
+        QCOMPARE(s.window.ImageBuffer(), Gradient({20, 10}));
+    }
+
+    // An 8000 x 6000 phone photo failed with Qt's default 128 MB allocation limit.
+    void ordinaryLargePhotoOpens()
+    {
+        Session s;
+        QImage photo(8000, 6000, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 40));
+        const QString path = s.SavePicture("photo.jpg", photo);
+        photo = QImage();
+        s.Open(path);
+        QCOMPARE(s.boxes.Shown().size(), 0);
+        QCOMPARE(s.Text("LabelSize"), QString("Size : 8000 x 6000"));
+        QCOMPARE(s.window.ImageBuffer().size(), QSize(8000, 6000));
+    }
+
+    void pictureBeyondTheLimitIsTooLarge()
+    {
+        Session s;
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(1);  // megabytes
+        s.Open(s.SavePicture("big.png", Gradient({1000, 600})));
+        QImageReader::setAllocationLimit(limit);
+        QCOMPARE(s.boxes.Shown().size(), 1);
+        const QString message = s.boxes.Shown()[0].text;
+        QVERIFY2(message.contains("圖片太大（1000 x 600 像素）"), qPrintable(message));
+        QVERIFY(s.Image1()->isHidden());
     }
 
     void pasteTakesOnlyPictures()

@@ -115,21 +115,32 @@ struct Session {
     explicit Session(int mode, ScreenPicture picture = Desktop(), const QByteArray& config = {})
         : main(config), capture(std::move(picture))
     {
-        picker.PickMode = mode;
+        picker->PickMode = mode;
         Show();
     }
 
     void Show()
     {
         main.Form().hide();
-        picker.CaptureAndShow();
-        if (!QTest::qWaitForWindowExposed(&picker))
+        picker->CaptureAndShow();
+        if (!QTest::qWaitForWindowExposed(picker.get()))
             qFatal("picker not shown");
+    }
+
+    // A new start of the program on the same folder: a new main window, and a new
+    // picker for it (the picker keeps a reference to its main window).
+    void Restart()
+    {
+        const int mode = picker->PickMode;
+        picker.reset();
+        main.Restart();
+        picker = std::make_unique<TForm2>(main.Form());
+        picker->PickMode = mode;
     }
 
     QWidget* Picture() { return Find<QWidget>("Image1"); }
     QString Text(const char* label) { return Find<QLabel>(label)->text(); }
-    const Items& Captured() { return picker.ColorList1()->Items().Items(); }
+    const Items& Captured() { return picker->ColorList1()->Items().Items(); }
     // Straight to the picture: QTest moves the cursor for moves without a button, and
     // the information panel covers much of this small desktop.
     void Move(QPointF at, Qt::MouseButtons held = Qt::NoButton)
@@ -142,7 +153,7 @@ struct Session {
     template <typename T>
     T* Find(const char* name)
     {
-        T* child = picker.findChild<T*>(QString::fromLatin1(name));
+        T* child = picker->findChild<T*>(QString::fromLatin1(name));
         if (!child)
             qFatal("no control named %s", name);
         return child;
@@ -150,7 +161,7 @@ struct Session {
 
     MainFormFixture main;
     FakeCapture capture;
-    TForm2 picker{main.Form()};
+    std::unique_ptr<TForm2> picker = std::make_unique<TForm2>(main.Form());
 };
 
 void WriteSet(const MainFormFixture& f, const std::string& name, const Items& items)
@@ -183,13 +194,13 @@ private slots:
         s.Move({10, 20});
         const QString held = s.Text("LabelRGB");
         QTest::mousePress(s.Picture(), Qt::LeftButton, {}, {10, 20});
-        QVERIFY(s.picker.MouseHeld);
+        QVERIFY(s.picker->MouseHeld);
         s.Move({200, 100}, Qt::LeftButton);
         QCOMPARE(s.Text("LabelRGB"), held);
         QCOMPARE(s.Text("LabelXY"), QStringLiteral("X : 10 , Y : 20"));
         QTest::mouseRelease(s.Picture(), Qt::LeftButton, {}, {200, 100});
         QCOMPARE(s.main.Form().MainColor.GetColor(), PatternColor(10, 20));
-        QVERIFY(!s.picker.isVisible());
+        QVERIFY(!s.picker->isVisible());
         QVERIFY(s.main.Form().isVisible());
     }
 
@@ -209,8 +220,8 @@ private slots:
         Session s(mode);
         s.main.Form().MainColor.SetColor(0x123456);
         s.Click({30, 40}, button);
-        QVERIFY(s.picker.isVisible());
-        QVERIFY(!s.picker.MouseHeld);
+        QVERIFY(s.picker->isVisible());
+        QVERIFY(!s.picker->MouseHeld);
         QVERIFY(s.Captured().empty());
         QCOMPARE(s.main.Form().MainColor.GetColor(), 0x123456);
     }
@@ -219,9 +230,7 @@ private slots:
     {
         Session s(1);
         WriteSet(s.main, "a", {"0"});
-        // The picker holds on to this main window, so it reads its folder again rather
-        // than being replaced by a new one.
-        s.main.Form().ReloadSwatchFolder(true);
+        s.Restart();
         s.Show();
         const fs::path file = s.main.Folder() / "colors" / "a.color";
         const QByteArray before = FileBytes(file);
@@ -235,14 +244,14 @@ private slots:
             QCOMPARE(FileBytes(file), before);
         }
         QCOMPARE(s.Captured(), Items(expected.begin() + 1, expected.end()));
-        QVERIFY(s.picker.isVisible());
+        QVERIFY(s.picker->isVisible());
 
         s.Find<QToolButton>("SpeedButton1")->click();
         Items stored;
         QVERIFY(LoadSwatchFile(file, stored));
         QCOMPARE(stored, expected);
         QCOMPARE(s.main.Form().ColorList1()->Items().Items(), expected);
-        QVERIFY(!s.picker.isVisible());
+        QVERIFY(!s.picker->isVisible());
         QVERIFY(s.main.Form().isVisible());
     }
 
@@ -253,24 +262,24 @@ private slots:
         s.Click({50, 60});
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDNO);
-        QTest::keyClick(s.picker.ColorList1()->ListBox(), Qt::Key_Escape);
+        QTest::keyClick(s.picker->ColorList1()->ListBox(), Qt::Key_Escape);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].text, QStringLiteral("已有擷取顏色，確定放棄嗎？"));
         QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONWARNING));
-        QVERIFY(s.picker.isVisible());
+        QVERIFY(s.picker->isVisible());
         QCOMPARE(s.Captured().size(), std::size_t(1));
 
         // The release of an Esc whose press answered the box (so never reached the
         // picker) and repeats while a key is held ask nothing.
-        QTest::keyRelease(s.picker.ColorList1()->ListBox(), Qt::Key_Escape);
+        QTest::keyRelease(s.picker->ColorList1()->ListBox(), Qt::Key_Escape);
         QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(s.picker.ColorList1()->ListBox(), &repeat);
+        QApplication::sendEvent(s.picker->ColorList1()->ListBox(), &repeat);
         QCOMPARE(boxes.Shown().size(), 1);
 
         boxes.Answer(IDYES);
-        QTest::keyClick(s.picker.ColorList1()->ListBox(), Qt::Key_Escape);
+        QTest::keyClick(s.picker->ColorList1()->ListBox(), Qt::Key_Escape);
         QCOMPARE(boxes.Shown().size(), 2);
-        QVERIFY(!s.picker.isVisible());
+        QVERIFY(!s.picker->isVisible());
         QVERIFY(s.main.Form().isVisible());
         QCOMPARE(s.main.Form().MainColor.GetColor(), 0x654321);
     }
@@ -290,16 +299,16 @@ private slots:
         Session s(mode);
         s.main.Form().ToggleAlwaysOnTop();  // "最上層顯示" on
         SetTopmost(&s.main.Form(), false);
-        QVERIFY(IsTopmost(&s.picker));
+        QVERIFY(IsTopmost(s.picker.get()));
         ScriptedMessageBoxes boxes;
         if (closeIcon)
             QTest::mouseClick(s.Find<QWidget>("Image7"), Qt::LeftButton);
         else
-            QTest::keyClick(&s.picker, Qt::Key_Escape);
+            QTest::keyClick(s.picker.get(), Qt::Key_Escape);
         QVERIFY(boxes.Shown().isEmpty());
-        QVERIFY(!s.picker.isVisible());
+        QVERIFY(!s.picker->isVisible());
         QVERIFY(s.main.Form().isVisible());
-        QVERIFY(!IsTopmost(&s.picker));
+        QVERIFY(!IsTopmost(s.picker.get()));
         QVERIFY(IsTopmost(&s.main.Form()));
     }
 
@@ -312,14 +321,14 @@ private slots:
         QCOMPARE(s.Captured().size(), std::size_t(2));
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDYES);
-        QTest::keyClick(&s.picker, Qt::Key_Escape);
-        QVERIFY(!s.picker.isVisible());
+        QTest::keyClick(s.picker.get(), Qt::Key_Escape);
+        QVERIFY(!s.picker->isVisible());
 
         s.Show();
         QVERIFY(s.Captured().empty());
         QCOMPARE(boxes.Shown().size(), 1);  // emptied without asking
-        s.picker.PickMode = 0;
-        s.picker.hide();
+        s.picker->PickMode = 0;
+        s.picker->hide();
         s.Show();
         QCOMPARE(s.Find<QWidget>("Panel1")->size(), QSize(189, 257));
     }
@@ -359,10 +368,10 @@ private slots:
         QFETCH(QPoint, delta);
         Session s(1);
         RecordedNudges nudges;
-        QTest::keyClick(s.picker.ColorList1()->ListBox(), Qt::Key(key));  // the list has the focus
-        QTest::keyClick(&s.picker, Qt::Key(key));                         // focus anywhere else
+        QTest::keyClick(s.picker->ColorList1()->ListBox(), Qt::Key(key));  // the list has the focus
+        QTest::keyClick(s.picker.get(), Qt::Key(key));                         // focus anywhere else
         QCOMPARE(nudges.moves, (Nudges{delta, delta}));
-        QVERIFY(s.picker.isVisible());
+        QVERIFY(s.picker->isVisible());
     }
 
     void arrowKeysStillMoveTheListSelection()
@@ -371,9 +380,9 @@ private slots:
         s.Click({1, 1});
         s.Click({2, 2});
         RecordedNudges nudges;
-        SwatchList& captured = s.picker.ColorList1()->Items();
+        SwatchList& captured = s.picker->ColorList1()->Items();
         captured.Select(0);
-        QTest::keyClick(s.picker.ColorList1()->ListBox(), Qt::Key_Down);
+        QTest::keyClick(s.picker->ColorList1()->ListBox(), Qt::Key_Down);
         QCOMPARE(captured.Selected(), 1);
         QCOMPARE(nudges.moves, Nudges{QPoint(0, 1)});
     }
@@ -452,7 +461,7 @@ private slots:
         pointer.at = QPoint(959, 700);
         const QPoint at = PlatformPosition(pointer.at, ratio);
         QTest::mousePress(s.Picture(), Qt::LeftButton, {}, at);
-        QCOMPARE(s.picker.PickPoint, QPoint(959, 700));
+        QCOMPARE(s.picker->PickPoint, QPoint(959, 700));
         pointer.at = QPoint(962, 700);
         QTest::mouseRelease(s.Picture(), Qt::LeftButton, {}, at);
         QCOMPARE(s.Captured(), Items{ItemOf(MakeColor(255, 0, 0))});

@@ -13,10 +13,10 @@
 #include <cstdio>
 
 #include "app/capture/TForm2.h"
+#include "support/FakeToolHost.h"
 #include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/TColorList.h"
-#include "support/FakeToolHost.h"
 
 using namespace pigmora;
 
@@ -83,8 +83,8 @@ int RunChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     PaintRootWindow();
-    pigmora::testing::FakeToolHost host;  // the picker needs no main window here
-    TForm2 picker(host);
+    pigmora::testing::FakeToolHost host;
+    TForm2 picker{host};
     picker.PickMode = 1;
     picker.CaptureAndShow();
     CHILD_CHECK(QTest::qWaitForWindowExposed(&picker), "picker not shown");

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
+#include <numbers>
 
 #include "app/mainwindow/TColorRing.h"
 #include "app/platform/ColorPanel.h"
@@ -160,6 +162,29 @@ private slots:
         QCOMPARE(f.Form().MainColor.Hue(), 180);
     }
 
+    void ringSpokesStayInsideTheBorder()
+    {
+        MainFormFixture f;
+        f.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        f.Form().MainColor.SetRGB(255, 0, 0);
+        const QImage ring = f.Find<TColorRing>("ColorRing")->Image1()->Image();
+        const QColor white(Qt::white), grey(204, 204, 204);
+        // Outward along every direction: once the grey border is met, nothing but
+        // border and background follows.
+        for (int step = 0; step < 1440; ++step) {
+            const double angle = step * std::numbers::pi / 720;
+            bool border = false;
+            for (double r = 30; r < 75; r += 0.25) {
+                const QPoint p(qRound(77 + r * std::cos(angle)), qRound(77 - r * std::sin(angle)));
+                const QColor c = ring.pixelColor(p);
+                border = border || c == grey;
+                QVERIFY2(!border || c == grey || c == white,
+                         qPrintable(QString("(%1,%2) %3").arg(p.x()).arg(p.y()).arg(c.name())));
+            }
+            QVERIFY(border);
+        }
+    }
+
     void paletteOpensPicksAndCloses()
     {
         MainFormFixture f;
@@ -175,6 +200,15 @@ private slots:
         QTest::mouseMove(image, QPoint(7 * 11 + 5, 8 * 11 + 5));
         // Named like the swatch list's and the ring's markers, so looked up in the panel.
         auto* marker = f.Find<QWidget>("Panel1")->findChild<QWidget*>("Shape1");
+        QCOMPARE(marker->pos(), image->pos() + QPoint(77, 88));
+        // The next moves land on the marker, which lies over the cell.
+        QTest::mouseMove(marker, QPoint(5, 6));
+        QCOMPARE(marker->pos(), image->pos() + QPoint(77, 88));
+        // Its left column lies on a grid line, which belongs to the cell on the left.
+        // (QTest takes the point 0,0 for the middle.)
+        QTest::mouseMove(marker, QPoint(0, 5));
+        QCOMPARE(marker->pos(), image->pos() + QPoint(66, 88));
+        QTest::mouseMove(image, QPoint(7 * 11 + 5, 8 * 11 + 5));
         QCOMPARE(marker->pos(), image->pos() + QPoint(77, 88));
         QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0xCC, 0x33, 0x66));
@@ -199,6 +233,61 @@ private slots:
         QTest::mouseClick(indicator, Qt::LeftButton);
         QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0, 51, 102));
         QVERIFY(!indicator->isVisible());
+    }
+
+    void webSafeIndicatorFollowsTheOption()
+    {
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        auto* indicator = f.Find<ColorPanel>("Panel2");
+        QVERIFY(indicator->isVisible());
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDYES);
+        f.Find<QAction>("N46")->trigger();
+        // Off: no indicator, not even one left over from the last colour.
+        QVERIFY(!indicator->isVisible());
+        f.Form().MainColor.SetRGB(200, 10, 10);
+        QVERIFY(!indicator->isVisible());
+        f.Find<QAction>("N46")->trigger();  // on again: shows the current colour's at once
+        QVERIFY(indicator->isVisible());
+        QCOMPARE(indicator->Color(), MakeColor(204, 0, 0));
+    }
+
+    void webSafeIndicatorStartsHiddenWhenTheOptionIsOff()
+    {
+        MainFormFixture f("[config]\r\nCheckWebSafe=0\r\n[note]\r\nLastColor=5649426\r\n");
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(18, 52, 86));
+        QVERIFY(!f.Find<ColorPanel>("Panel2")->isVisible());
+    }
+
+    void parkedPaletteTakesNoFocus()
+    {
+        MainFormFixture f;
+        Activate(f);
+        auto* panel = f.Find<QWidget>("Panel1");
+        QVERIFY(!f.Form().IsWebPaletteOpen());
+        f.Find<QLineEdit>("EditHTML")->setFocus();
+        // Round the whole focus chain, and some: never into the palette out of sight.
+        for (int step = 0; step < 80; ++step) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(!panel->isAncestorOf(focus), qPrintable(focus->objectName()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        // Open, its arrangement buttons are reachable again.
+        QTest::mouseClick(f.Find<QToolButton>("SpeedButton5"), Qt::LeftButton);
+        QVERIFY(f.Find<QRadioButton>("RadioButton1")->isVisibleTo(&f.Form()));
+        QVERIFY(f.Find<QRadioButton>("RadioButton1")->focusPolicy() != Qt::NoFocus);
+    }
+
+    void styleMenuHasItsSeparator()
+    {
+        MainFormFixture f;
+        const QList<QAction*> items = f.Form().findChild<QMenu*>("PopupMenu4")->actions();
+        QStringList names;
+        for (const QAction* item : items)
+            names << (item->isSeparator() ? "N60:" + item->objectName() : item->objectName());
+        QCOMPARE(names, QStringList({"PopCStyle1", "PopCStyle2", "PopCStyle3", "PopCStyle0", "N60:N60", "PopCStyle4"}));
     }
 
     void temporaryColoursStoreResetAndPick()

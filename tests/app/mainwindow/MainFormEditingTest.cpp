@@ -130,6 +130,64 @@ private slots:
         QCOMPARE(f.Form().MainColor.Red(), 16);
     }
 
+    void htmlFieldTakesTypedCodes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("six digits") << "ff0001" << "#FF0001" << 7;
+        QTest::newRow("upper case") << "0A0B0C" << "#0A0B0C" << 7;
+        QTest::newRow("three digits pad") << "abc" << "#ABC000" << 4;
+        QTest::newRow("one digit") << "1" << "#100000" << 2;
+        QTest::newRow("others dropped") << "#1g2" << "#120000" << 3;
+        QTest::newRow("seventh digit dropped") << "1234567" << "#123456" << 7;
+    }
+    void htmlFieldTakesTypedCodes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, caret);
+        MainFormFixture f;
+        f.Form().MainColor.SetRGB(18, 52, 86);
+        f.TypeInto("EditHTML", typed);
+        auto* edit = f.Find<QLineEdit>("EditHTML");
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), caret);
+        QCOMPARE(QString::fromStdString("#" + f.Form().MainColor.GetHex()), shown);
+    }
+
+    void htmlFieldBackspaceAndOverwrite()
+    {
+        MainFormFixture f;
+        auto* edit = f.Find<QLineEdit>("EditHTML");
+        f.TypeInto("EditHTML", "123456");
+        // Backspace steps back over a digit; the field stays full.
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString("#123450"));
+        QCOMPARE(edit->cursorPosition(), 6);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QString("#123400"));
+        QCOMPARE(edit->cursorPosition(), 5);
+        QTest::keyClicks(edit, "ab");
+        QCOMPARE(edit->text(), QString("#1234AB"));
+        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(0x12, 0x34, 0xAB));
+        // A digit typed in the middle takes the place of the one at the caret.
+        edit->setCursorPosition(3);
+        QTest::keyClicks(edit, "f");
+        QCOMPARE(edit->text(), QString("#12F4AB"));
+        QCOMPARE(edit->cursorPosition(), 4);
+        // Before the "#" the digit goes to the first place.
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, "9");
+        QCOMPARE(edit->text(), QString("#92F4AB"));
+        QCOMPARE(edit->cursorPosition(), 2);
+        // Delete takes the digit at the caret away; the rest moves up and is padded.
+        edit->setCursorPosition(1);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->text(), QString("#2F4AB0"));
+        QCOMPARE(edit->cursorPosition(), 1);
+    }
+
     void ringSpinButtonWraps()
     {
         MainFormFixture f;

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/platform/Desktop.h"
@@ -11,6 +12,8 @@
 #include "core/text/LineReader.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
+#include "tests/common/SpecialFiles.h"
+#include "tests/common/Unprivileged.h"
 
 using namespace pigmora;
 using pigmora::testing::MainFormFixture;
@@ -28,6 +31,27 @@ std::vector<std::string> KeysOf(const QByteArray& bytes)
     }
     return keys;
 }
+
+// Counts the events of one type that reach a widget.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, int& count) : type_(type), count_(count)
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            ++count_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    int& count_;
+};
 
 IniFile SavedIni(const MainFormFixture& f)
 {
@@ -47,7 +71,11 @@ private slots:
         MainFormFixture f;
         // Centred on the screen, black on the RGB page, RGB swatch style, options on.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        QCOMPARE(f.Form().x(), screen.width() / 2 - f.Form().width() / 2);
+        // The frame is centred, not the window inside it.
+        const QRect frame = f.Form().frameGeometry();
+        QVERIFY(frame.size() != f.Form().size());
+        QCOMPARE(frame.x(), screen.width() / 2 - frame.width() / 2);
+        QCOMPARE(frame.y(), screen.height() / 2 - frame.height() / 2);
         QCOMPARE(f.Form().MainColor.GetColor(), 0);
         QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 0);
         QVERIFY(f.Find<QAction>("MenuStyle1")->isChecked());
@@ -65,6 +93,35 @@ private slots:
         const IniFile ini = SavedIni(f);
         QCOMPARE(ini.ReadInteger("note", "MianFormX", -1), f.Form().x());
         QCOMPARE(ini.ReadInteger("config", "HistoryCount", -1), 20);
+        platform::SetOpenUrlHandler(previous);
+    }
+
+    void startShowHandlingRunsOnceAndTopmostKeepsTheWindow()
+    {
+        std::vector<QUrl> opened;
+        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) { opened.push_back(url); });
+        const QString homePage = std::exchange(TMainForm::HomePageUrl, QStringLiteral("https://example.invalid/"));
+        MainFormFixture f;  // no config.ini: a first start
+        QCOMPARE(opened.size(), std::size_t(1));
+
+        int hides = 0;
+        EventCounter counter(&f.Form(), QEvent::Hide, hides);
+        QWindow* const native = f.Form().windowHandle();
+        f.Form().ToggleAlwaysOnTop();
+        QVERIFY(platform::IsTopmost(&f.Form()));
+        f.Form().ToggleAlwaysOnTop();
+        QVERIFY(!platform::IsTopmost(&f.Form()));
+        // The same native window throughout, never hidden on the way.
+        QCOMPARE(hides, 0);
+        QCOMPARE(f.Form().windowHandle(), native);
+        QVERIFY(f.Form().isVisible());
+
+        // The screen picker hides and shows the window: not a start.
+        f.Form().hide();
+        f.Form().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+        QCOMPARE(opened.size(), std::size_t(1));
+        TMainForm::HomePageUrl = homePage;
         platform::SetOpenUrlHandler(previous);
     }
 
@@ -111,6 +168,51 @@ private slots:
         const std::string saved = SavedIni(f).ReadString("note", "LastColorsPath", "");
         QCOMPARE(saved, (f.Folder() / "colors").string() + "/");
         QCOMPARE(SavedIni(f).ReadString("note", "LastColorsName", ""), std::string("abc"));
+    }
+
+    void configThatCannotBeReadIsToldOnceAndNeverWritten_data()
+    {
+        QTest::addColumn<int>("kind");  // a testing_support::SpecialFile
+        for (const auto kind : testing_support::kSpecialFiles)
+            QTest::newRow(testing_support::SpecialFileName(kind)) << static_cast<int>(kind);
+    }
+    // A named pipe as config.ini hung the start, a link to /dev/zero ended it, and
+    // whatever could not be read was replaced by the defaults at the exit.
+    void configThatCannotBeReadIsToldOnceAndNeverWritten()
+    {
+        QFETCH(int, kind);
+        MainFormFixture f;
+        const fs::path config = f.Folder() / "config.ini";
+        QVERIFY(MakeSpecialFile(config, static_cast<testing_support::SpecialFile>(kind)));
+        ScriptedMessageBoxes boxes;
+        f.Restart();
+        f.Close();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].text.startsWith("無法讀取設定檔"), qPrintable(boxes.Shown()[0].text));
+        QVERIFY(fs::symlink_status(config).type() != fs::file_type::regular ||
+                fs::file_size(config) == kMaxReadBytes + 1);
+    }
+
+    void unreadableConfigIsNeverWritten()
+    {
+        const QByteArray settings = "[config]\r\nColorListStyle=4\r\n[Tool]\r\nLeft=5\r\n";
+        MainFormFixture f(settings);
+        const fs::path config = f.Folder() / "config.ini";
+        fs::permissions(config, fs::perms::owner_write);
+        // As its user would: the folder writable, the file not readable.
+        fs::permissions(f.Folder(), fs::perms::all);
+        fs::permissions(f.Folder() / "colors", fs::perms::all);
+        ScriptedMessageBoxes boxes;
+        {
+            const testing_support::ActAsUnprivilegedUser user;
+            if (!user.Reason().empty())
+                QSKIP(user.Reason().c_str());
+            f.Restart();
+            f.Close();
+        }
+        QCOMPARE(boxes.Shown().size(), 1);
+        fs::permissions(config, fs::perms::owner_read, fs::perm_options::add);
+        QCOMPARE(f.ConfigBytes(), settings);
     }
 
     void unknownLinesAndKeysSurviveASave()

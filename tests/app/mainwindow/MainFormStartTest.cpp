@@ -1,6 +1,13 @@
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "app/mainwindow/TMainForm.h"
+#include "app/platform/Fonts.h"
 
 using namespace pigmora;
 
@@ -8,6 +15,28 @@ class MainFormStartTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the program starts.
+        platform::InstallFontSubstitutions();
+        QApplication::setFont(platform::FormFont());
+    }
+
+    void captionsAndDigitsShareOneLegibleFace()
+    {
+        QTemporaryDir folder;
+        TMainForm form(folder.path().toStdString());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QList<QWidget*> looked = {form.findChild<QLineEdit*>("EditRed"), form.findChild<QLineEdit*>("EditHTML"),
+                                        form.findChild<QLineEdit*>("EditS2"), form.findChild<QLabel*>("LabelRGB"),
+                                        form.findChild<QTabWidget*>("PageControl1")->tabBar()};
+        for (QWidget* widget : looked) {
+            QVERIFY(widget);
+            QCOMPARE(QFontInfo(widget->font()).family(), QString("Noto Sans CJK TC"));
+        }
+    }
+
     void showsFixedSizeWindowTitledPigmora()
     {
         QTemporaryDir folder;

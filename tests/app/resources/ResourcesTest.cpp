@@ -83,6 +83,7 @@ private slots:
         } glyphs[] = {
             {"webpalette", {16, 16}}, {"screenpick", {16, 16}}, {"html", {16, 16}},
             {"css", {16, 16}},        {"paste", {16, 16}},      {"store", {10, 10}},
+            {"swap", {20, 10}},
         };
         for (const auto& glyph : glyphs) {
             const QIcon icon = ButtonGlyph(glyph.name);

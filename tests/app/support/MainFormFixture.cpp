@@ -19,6 +19,7 @@ void MainFormFixture::Restart()
 {
     form_.reset();
     form_ = std::make_unique<TMainForm>(Folder());
+    form_->TipsAtStart = TipsAtStart;
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         qFatal("main window not shown");

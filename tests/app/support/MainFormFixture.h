@@ -35,6 +35,10 @@ public:
     // Builds a second window on the same folder (a new start of the program).
     void Restart();
 
+    // Whether a (re)started window may open the tips of the day as it is first
+    // shown; off by default so that other tests see only the main window.
+    bool TipsAtStart = false;
+
 private:
     QTemporaryDir folder_;
     std::unique_ptr<TMainForm> form_;

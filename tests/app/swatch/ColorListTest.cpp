@@ -200,6 +200,81 @@ private slots:
         QCOMPARE(picture.pixelColor(10 * column + 5, 10 * row + 5), QColor(0, 0, 255));
     }
 
+    // One 50 MB caption kept the window blank for seconds: the whole line was
+    // decoded and laid out although a few dozen characters show.
+    void hugeCaptionShowsOnlyWhatFits()
+    {
+        const QFontMetrics metrics(QApplication::font());
+        const std::string huge(50u << 20, 'W');
+        const QString shown = ShownCaption(huge, metrics, 150);
+        QVERIFY2(shown.size() < 100, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.endsWith(QChar(u'\x2026')));
+        QVERIFY(metrics.horizontalAdvance(shown) <= 150);
+        QCOMPARE(ShownCaption("\xA6\xE2\xB2\xBC ", metrics, 150), QString("色票 "));
+
+        ShownList list(Items{"255", huge + " "}, 1);
+        list.Viewport()->repaint();
+        QCOMPARE(list.list.Items().Item(1).size(), huge.size() + 1);  // the file content stays as it is
+    }
+
+    // Beyond what the clipboard can carry an empty picture was put there, while
+    // the whole block picture stayed in memory.
+    void tooTallBlockPictureIsNotCopied()
+    {
+        Items items(60000, "255");
+        ShownList shown(items, 4);
+        QApplication::clipboard()->setText("before");
+        ScriptedMessageBoxes boxes;
+        shown.list.N11Click();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].text.startsWith("色票太多，無法複製成圖片"), qPrintable(boxes.Shown()[0].text));
+        QCOMPARE(QApplication::clipboard()->text(), QString("before"));
+        QVERIFY(QApplication::clipboard()->image().isNull());
+    }
+
+    void typedLineEndsAndNulBecomeOneLine()
+    {
+        QTemporaryDir folder;
+        TMyInputBox box(folder.path().toStdString());
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("ComboBox1")->setEditText(QString::fromUtf8("a\r\nb\nc\0d", 9));
+            dialog.findChild<QPushButton*>("Button1")->click();
+            return dialog.result();
+        });
+        QCOMPARE(AskText("加入文字", "請輸入文字　", QString()), QString("a b cd"));
+        dialogs.Answer([](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("ComboBox1")->setEditText("older");
+            dialog.findChild<QPushButton*>("Button1")->click();
+            return dialog.result();
+        });
+        AskText("加入文字", "請輸入文字　", QString());
+        Items lines;
+        QVERIFY(LoadSwatchFile(box.HistoryPath(), lines));
+        QCOMPARE(lines, (Items{"older", "a b cd"}));
+    }
+
+    // An unreadable history was read as empty and overwritten by the next answer.
+    void unreadableHistoryIsToldOnceAndKept()
+    {
+        QTemporaryDir folder;
+        TMyInputBox box(folder.path().toStdString());
+        std::filesystem::create_directory(box.HistoryPath());  // not a file
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        for (const char* text : {"one", "two"}) {
+            dialogs.Answer([text](QDialog& dialog) {
+                dialog.findChild<QComboBox*>("ComboBox1")->setEditText(text);
+                dialog.findChild<QPushButton*>("Button1")->click();
+                return dialog.result();
+            });
+            QCOMPARE(AskText("加入文字", "請輸入文字　", QString()), QString(text));
+        }
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].text.startsWith("無法讀取輸入紀錄檔"), qPrintable(boxes.Shown()[0].text));
+        QVERIFY(std::filesystem::is_directory(box.HistoryPath()));
+    }
+
     void inputBoxRemembersAnswersNewestFirst()
     {
         QTemporaryDir folder;

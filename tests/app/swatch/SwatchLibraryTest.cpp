@@ -10,8 +10,11 @@
 #include "app/swatch/TColorList.h"
 #include "app/swatch/TForm3.h"
 #include "core/swatch/SwatchFile.h"
+#include "core/text/SafeFile.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
+#include "tests/common/SpecialFiles.h"
+#include "tests/common/Unprivileged.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
@@ -50,6 +53,44 @@ Items ReadSet(const MainFormFixture& f, const std::string& name)
     Items items;
     LoadSwatchFile(f.Folder() / "colors" / (name + ".color"), items);
     return items;
+}
+
+// How a set's file can fail to open: one of the special files, an unreadable
+// file, or a file deleted behind the program's back.
+enum class Broken { Folder, NamedPipe, LinkToDevZero, Oversized, Unreadable, Missing };
+
+// Breaks the set's file; false when this machine cannot make it so.
+bool Break(const fs::path& file, Broken how)
+{
+    using testing_support::SpecialFile;
+    switch (how) {
+    case Broken::Folder: return MakeSpecialFile(file, SpecialFile::Folder);
+    case Broken::NamedPipe: return MakeSpecialFile(file, SpecialFile::NamedPipe);
+    case Broken::LinkToDevZero: return MakeSpecialFile(file, SpecialFile::LinkToDevZero);
+    case Broken::Oversized: return MakeSpecialFile(file, SpecialFile::Oversized);
+    case Broken::Unreadable: fs::permissions(file, fs::perms::owner_write); return true;
+    case Broken::Missing: return fs::remove(file);
+    }
+    return false;
+}
+
+// The program folder is private to the test; an unprivileged reader must at least
+// reach the files in it.
+void OpenFolderToOthers(const MainFormFixture& f)
+{
+    fs::permissions(f.Folder(), fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read |
+                                    fs::perms::group_exec, fs::perm_options::add);
+}
+
+// The first line of the message each kind of failure gives.
+QString OpenFailureText(Broken how)
+{
+    switch (how) {
+    case Broken::Missing: return "找不到色票檔案!!";
+    case Broken::Unreadable: return "沒有讀取色票檔案的權限!!";
+    case Broken::Oversized: return "色票檔案太大，無法開啟!!";
+    default: return "這不是色票檔案，而是資料夾、具名管道或裝置!!";
+    }
 }
 
 QStringList SetList(MainFormFixture& f)
@@ -224,6 +265,279 @@ private slots:
         f.Restart();
         QCOMPARE(f.Form().ColorList1()->GetStyle(), 4);
         QVERIFY(f.Find<QAction>("PopCStyle4")->isChecked());
+    }
+
+    void failedOpenGoesBackToTheShownSet_data()
+    {
+        QTest::addColumn<Broken>("how");
+        QTest::newRow("folder") << Broken::Folder;
+        QTest::newRow("named pipe") << Broken::NamedPipe;
+        QTest::newRow("link to /dev/zero") << Broken::LinkToDevZero;
+        QTest::newRow("too large") << Broken::Oversized;
+        QTest::newRow("unreadable") << Broken::Unreadable;
+        QTest::newRow("deleted") << Broken::Missing;
+    }
+    // After a failed open the failed name stayed chosen, so the set counted as open
+    // while the list showed another; a store then replaced the unreadable set.
+    void failedOpenGoesBackToTheShownSet()
+    {
+        QFETCH(Broken, how);
+        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        WriteSet(f, "a", {"255"});
+        WriteSet(f, "b", {"65280", "b's own"});
+        f.Restart();
+        OpenFolderToOthers(f);
+        const fs::path b = f.Folder() / "colors" / "b.color";
+        QVERIFY(Break(b, how));
+
+        ScriptedMessageBoxes boxes;
+        auto* sets = f.Find<QComboBox>("ComboBox1");
+        sets->setCurrentIndex(1);
+        {
+            const testing_support::ActAsUnprivilegedUser user;
+            if (how == Broken::Unreadable && !user.Reason().empty())
+                QSKIP(user.Reason().c_str());
+            f.Form().ComboBox1Change();
+        }
+        QCOMPARE(boxes.Shown().size(), 1);
+        const QString text = boxes.Shown()[0].text;
+        QVERIFY2(text.startsWith(OpenFailureText(how) + "\n" + QString::fromStdString(b.string())), qPrintable(text));
+        QCOMPARE(sets->currentText(), QString("a"));
+        QVERIFY(f.Form().IsSetOpen());
+        QCOMPARE(f.Form().ColorList1()->Items().Items(), Items{"255"});
+
+        // Everything added lands in the set shown, and b is never written.
+        f.Form().N30Click();
+        QVERIFY(f.Form().StoreInOpenSet({"16711680"}));
+        QCOMPARE(ReadSet(f, "a"), (Items{"255", "-", "16711680"}));
+        if (how == Broken::Unreadable) {
+            fs::permissions(b, fs::perms::owner_read, fs::perm_options::add);
+            QCOMPARE(ReadSet(f, "b"), (Items{"65280", "b's own"}));
+        }
+
+        // The confirmation names the set that goes: the one shown.
+        boxes.Answer(IDNO);
+        f.Form().DeleteOpenSet();
+        QCOMPARE(boxes.Shown().size(), 2);
+        QCOMPARE(boxes.Shown()[1].text, QString("刪除色票「a」後無法還原\n確定刪除嗎？"));
+    }
+
+    void storeAfterAFailedStartWritesANewSet_data()
+    {
+        QTest::addColumn<Broken>("how");
+        QTest::newRow("unreadable") << Broken::Unreadable;
+        QTest::newRow("too large") << Broken::Oversized;
+    }
+    // The last set could not be read at start: no set is open, so a store asks for
+    // a new one instead of replacing the unreadable file with a few colours.
+    void storeAfterAFailedStartWritesANewSet()
+    {
+        QFETCH(Broken, how);
+        MainFormFixture f("[note]\r\nLastColorsName=b\r\n");
+        WriteSet(f, "a", {"255"});
+        WriteSet(f, "b", {"65280", "b's own"});
+        OpenFolderToOthers(f);
+        const fs::path b = f.Folder() / "colors" / "b.color";
+        QVERIFY(Break(b, how));
+        {
+            ScriptedMessageBoxes boxes;
+            const testing_support::ActAsUnprivilegedUser user;
+            if (how == Broken::Unreadable && !user.Reason().empty())
+                QSKIP(user.Reason().c_str());
+            f.Restart();
+            QCOMPARE(boxes.Shown().size(), 1);
+        }
+        QVERIFY(!f.Form().IsSetOpen());
+        QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentIndex(), -1);
+
+        ScriptedDialogs dialogs;
+        dialogs.Answer(TypeSetName("fresh"));
+        QVERIFY(f.Form().StoreInOpenSet({"16711680"}));
+        QCOMPARE(dialogs.Unexpected(), 0);
+        QCOMPARE(ReadSet(f, "fresh"), Items{"16711680"});
+        if (how == Broken::Unreadable) {
+            fs::permissions(b, fs::perms::owner_read, fs::perm_options::add);
+            QCOMPARE(ReadSet(f, "b"), (Items{"65280", "b's own"}));
+        } else {
+            QCOMPARE(fs::file_size(b), kMaxReadBytes + 1);
+        }
+    }
+
+    // Renaming over a protected set replaced it without a word; deleting one goes
+    // only after a second question that names the protection.
+    void protectedSetsAreNotReplacedAndDeletedOnlyOnAsking()
+    {
+        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        WriteSet(f, "a", {"255"});
+        WriteSet(f, "b", {"65280"});
+        const fs::path b = f.Folder() / "colors" / "b.color";
+        fs::permissions(b, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        f.Restart();
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.Answer(TypeSetName("b"));
+        boxes.Answer(IDYES);  // overwrite?
+        f.Form().RenameOpenSet();
+        QCOMPARE(boxes.Shown().size(), 2);
+        QVERIFY2(boxes.Shown()[1].text.contains("防寫保護"), qPrintable(boxes.Shown()[1].text));
+        QCOMPARE(ReadSet(f, "b"), Items{"65280"});
+        QCOMPARE(ReadSet(f, "a"), Items{"255"});
+        QCOMPARE(SetList(f), (QStringList{"a", "b"}));
+        QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("a"));
+
+        f.Find<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        f.Form().ComboBox1Change();
+        boxes.Answer(IDYES);
+        boxes.Answer(IDNO);
+        f.Form().DeleteOpenSet();
+        QCOMPARE(boxes.Shown().size(), 4);
+        QCOMPARE(boxes.Shown()[3].text, QString("色票「b」有防寫保護\n確定仍要刪除嗎？"));
+        QVERIFY(fs::exists(b));
+        QCOMPARE(SetList(f), (QStringList{"a", "b"}));
+
+        boxes.Answer(IDYES);
+        boxes.Answer(IDYES);
+        f.Form().DeleteOpenSet();
+        QVERIFY(!fs::exists(b));
+        QCOMPARE(SetList(f), QStringList{"a"});
+        QVERIFY(!f.Form().IsSetOpen());
+    }
+
+    void renameTheDiskWouldRefuseKeepsTheSet_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("complaint");
+        QTest::newRow("too long for the disk") << QString(100, QChar(u'色')) << QString("色票名稱太長，請改用較短的名稱");
+        QTest::newRow("a folder of that name") << QString("c") << QString("已有同名的資料夾");
+    }
+    // The rename failed silently, the entry was renamed anyway, and the set then
+    // reported missing and left the list until restart.
+    void renameTheDiskWouldRefuseKeepsTheSet()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QString, complaint);
+        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        WriteSet(f, "a", {"255"});
+        fs::create_directory(f.Folder() / "colors" / "c.color");
+        f.Restart();
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.Answer(TypeSetName(newName));
+        f.Form().RenameOpenSet();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].text.startsWith(complaint), qPrintable(boxes.Shown()[0].text));
+        QCOMPARE(SetList(f), QStringList{"a"});
+        QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("a"));
+        QCOMPARE(ReadSet(f, "a"), Items{"255"});
+        QCOMPARE(f.Form().ColorList1()->Items().Items(), Items{"255"});
+    }
+
+    void renameTheSystemRefusesIsReported()
+    {
+        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        WriteSet(f, "a", {"255"});
+        f.Restart();
+        // The set's file goes behind the program's back: the rename itself fails.
+        fs::remove(f.Folder() / "colors" / "a.color");
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.Answer(TypeSetName("z"));
+        f.Form().RenameOpenSet();
+        QCOMPARE(boxes.Shown().size(), 1);
+        QVERIFY2(boxes.Shown()[0].text.startsWith("無法重新命名色票："), qPrintable(boxes.Shown()[0].text));
+        QVERIFY2(boxes.Shown()[0].text.contains("找不到檔案或資料夾"), qPrintable(boxes.Shown()[0].text));
+        QCOMPARE(SetList(f), QStringList{"a"});
+        QVERIFY(!fs::exists(f.Folder() / "colors" / "z.color"));
+    }
+
+    // Names that are not code page 950 text, Big5 bytes from Windows archives and
+    // upper-case extensions: every such set is listed and opens.
+    void everySetFileIsListedAndOpens()
+    {
+        MainFormFixture f;
+        const std::pair<std::string, QString> files[] = {
+            {"\xF0\x9F\x8E\xA8.color", "🎨"},
+            {"\xED\x95\x9C\xEA\xB8\x80.color", "한글"},
+            {"caf\xC3\xA9.color", "café"},
+            {"\xA6\xE2\xB2\xBC.color", "色票"},  // Big5 bytes on disk
+            {"x.COLOR", "x"},
+        };
+        fs::create_directories(f.Folder() / "colors");
+        int color = 1;
+        for (const auto& [file, shown] : files)
+            QVERIFY(SaveSwatchFile(f.Folder() / "colors" / file, {std::to_string(color++)}));
+        f.Restart();
+        QCOMPARE(SetList(f).size(), 5);
+        ScriptedMessageBoxes boxes;
+        auto* sets = f.Find<QComboBox>("ComboBox1");
+        color = 1;
+        for (const auto& [file, shown] : files) {
+            const int index = sets->findText(shown);
+            QVERIFY2(index >= 0, qPrintable(shown));
+            sets->setCurrentIndex(index);
+            f.Form().ComboBox1Change();
+            QCOMPARE(f.Form().ColorList1()->Items().Items(), Items{std::to_string(color++)});
+            // Edits go back to the same file.
+            f.Form().N30Click();
+            Items items;
+            QVERIFY(LoadSwatchFile(f.Folder() / "colors" / file, items));
+            QCOMPARE(items.back(), std::string("-"));
+        }
+        QCOMPARE(boxes.Shown().size(), 0);
+
+        // A name config.ini cannot hold is not remembered, without a word.
+        sets->setCurrentIndex(sets->findText("🎨"));
+        f.Form().ComboBox1Change();
+        f.Close();
+        QVERIFY(!f.ConfigBytes().contains("LastColorsName=\xF0"));
+        QCOMPARE(boxes.Shown().size(), 0);
+        f.Restart();
+        sets = f.Find<QComboBox>("ComboBox1");
+        sets->setCurrentIndex(sets->findText("色票"));
+        f.Form().ComboBox1Change();
+        f.Close();
+        QVERIFY(f.ConfigBytes().contains("LastColorsName=\xA6\xE2\xB2\xBC\r\n"));
+        f.Restart();
+        QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("色票"));
+    }
+
+    void setNamesRefuseControlCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("NUL") << QString::fromUtf8("a\0b", 3);
+        QTest::newRow("only NULs") << QString::fromUtf8("\0\0\0", 3);
+        QTest::newRow("line feed") << QString("a\nLastColor=0");
+        QTest::newRow("tab") << QString("a\tb");
+    }
+    // "a\0b" created the file a, "\0\0\0" named the folder itself, and a line
+    // feed in a name wrote a second key into config.ini.
+    void setNamesRefuseControlCharacters()
+    {
+        QFETCH(QString, name);
+        MainFormFixture f;
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.Answer(TypeSetName(name));
+        QVERIFY(!f.Form().NewSet());
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown()[0].text, QString("色票名稱中不可包含換行、定位字元等控制字元"));
+        QVERIFY(!fs::exists(f.Folder() / "colors" / "a"));
+        QVERIFY(fs::is_empty(f.Folder() / "colors"));
+    }
+
+    void listingRemovesTemporaryFilesLeftByACrash()
+    {
+        MainFormFixture f;
+        WriteSet(f, "a", {"255"});
+        const fs::path stale = f.Folder() / "colors" / ".~pigmora-x1Y2z3.tmp";
+        const fs::path fresh = f.Folder() / "colors" / ".~pigmora-a1B2c3.tmp";
+        QVERIFY(SaveSwatchFile(stale, {"half written"}));
+        QVERIFY(SaveSwatchFile(fresh, {"being written"}));
+        fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        f.Restart();
+        QVERIFY(!fs::exists(stale));
+        QVERIFY(fs::exists(fresh));
+        QCOMPARE(SetList(f), QStringList{"a"});
     }
 
     void unwritableSetReportsAndKeepsTheChange()

@@ -38,6 +38,17 @@ TEST(MainSettings, OutOfRangeStyleAndWebPaletteAreReplaced)
     }
 }
 
+TEST(MainSettings, LastColorOutsideTheColourRangeReadsAsBlack)
+{
+    // A colour integer holds 24 bits; anything else would show a blue of 256.
+    const std::pair<const char*, ColorInt> colours[] = {
+        {"16777215", 16777215}, {"255", 255}, {"16777216", 0}, {"-1", 0}, {"2147483647", 0}, {"red", 0}};
+    for (const auto& [text, expected] : colours) {
+        const IniFile ini = IniFile::FromBytes(std::string("[note]\r\nLastColor=") + text + "\r\n");
+        EXPECT_EQ(ReadMainSettings(ini).LastColor, expected) << text;
+    }
+}
+
 TEST(MainSettings, FirstSaveWritesSixteenKeysWithWebPaletteLast)
 {
     IniFile ini;

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/swatch/SwatchFile.h"
-#include "tests/core/swatch/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace pigmora {
 namespace {

@@ -102,5 +102,30 @@ TEST(Cp950Test, EveryDecodablePairEncodesBackToTheSameCharacter)
     EXPECT_GT(mapped, 19000);
 }
 
+TEST(Cp950Test, PrefixNeverCutsACharacter)
+{
+    const std::string text = "a\xA6\xE2\xB2\xBC" "b";  // a色票b
+    EXPECT_EQ(Cp950Prefix(text, 100), text);
+    EXPECT_EQ(Cp950Prefix(text, 3), "a\xA6\xE2");
+    EXPECT_EQ(Cp950Prefix(text, 2), "a");
+    EXPECT_EQ(Cp950Prefix(text, 0), "");
+    EXPECT_EQ(Cp950Prefix("ab\xA6", 2), "ab");
+}
+
+TEST(Cp950Test, TellsWellFormedUtf8)
+{
+    EXPECT_TRUE(IsValidUtf8(""));
+    EXPECT_TRUE(IsValidUtf8("caf\xC3\xA9 \xF0\x9F\x98\x80"));
+    EXPECT_FALSE(IsValidUtf8("\xA6\xE2\xB2\xBC"));  // Big5 bytes
+    EXPECT_FALSE(IsValidUtf8("\xC0\x80"));            // overlong NUL
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));       // a surrogate
+}
+
+// This machine's iconv has code page 950; start-up says so when one does not.
+TEST(Cp950Test, SystemCodePageIsAvailable)
+{
+    EXPECT_TRUE(Cp950Available());
+}
+
 } // namespace
 } // namespace pigmora

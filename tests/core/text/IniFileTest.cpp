@@ -8,6 +8,10 @@
 #include <optional>
 #include <random>
 
+#include "tests/common/SpecialFiles.h"
+#include "tests/common/TempFolder.h"
+#include "tests/common/Unprivileged.h"
+
 namespace pigmora {
 namespace {
 
@@ -204,6 +208,77 @@ TEST(IniFileTest, SavesAndReloads)
 
     EXPECT_FALSE(IniFile::FromBytes("").Save(&error));
     fs::remove_all(folder);
+}
+
+// A value holding a line end used to write a second key (a set named
+// "a\r\nLastColor=0" would set the colour at the next start).
+TEST(IniFileTest, RefusesLineEndsAndNulInWrites)
+{
+    IniFile ini = IniFile::FromBytes("[note]\r\nLastColorsName=old\r\n");
+    const std::string_view bad[] = {"a\r\nLastColor=0", "a\nb", "a\rb", std::string_view("a\0b", 3)};
+    for (const std::string_view value : bad) {
+        EXPECT_FALSE(ini.WriteString("note", "LastColorsName", value)) << testing::PrintToString(std::string(value));
+        EXPECT_FALSE(ini.WriteString("note", value, "x"));
+        EXPECT_FALSE(ini.WriteString(value, "Key", "x"));
+    }
+    EXPECT_EQ(ini.ToBytes(), "[note]\r\nLastColorsName=old\r\n");
+    EXPECT_TRUE(ini.WriteString("note", "LastColorsName", "new"));
+    EXPECT_EQ(ini.ToBytes(), "[note]\r\nLastColorsName=new\r\n");
+}
+
+class IniFileSpecialTest : public testing::TestWithParam<testing_support::SpecialFile> {};
+
+// A config.ini that cannot be read was taken for an empty one and overwritten by
+// the next save, wiping every key the program had not seen.
+TEST_P(IniFileSpecialTest, FileThatCannotBeReadIsNeverWrittenOver)
+{
+    const testing_support::TempFolder folder;
+    const std::filesystem::path path = folder / "config.ini";
+    ASSERT_TRUE(MakeSpecialFile(path, GetParam()));
+    const auto before = std::filesystem::symlink_status(path);
+    std::error_code ec;
+    const auto sizeBefore = std::filesystem::file_size(path, ec);
+
+    IniFile ini(path);
+    EXPECT_TRUE(ini.ReadFailed());
+    EXPECT_NE(ini.ReadError().find(path.string()), std::string::npos) << ini.ReadError();
+    ini.WriteString("note", "LastColor", "255");
+    std::string error;
+    EXPECT_FALSE(ini.Save(&error));
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before.type());
+    EXPECT_EQ(std::filesystem::file_size(path, ec), sizeBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IniFileSpecialTest, testing::ValuesIn(testing_support::kSpecialFiles),
+                         [](const auto& info) { return std::string(SpecialFileName(info.param)); });
+
+TEST(IniFileTest, UnreadableFileIsNeverWrittenOver)
+{
+    const testing_support::TempFolder folder;
+    const std::filesystem::path path = folder / "config.ini";
+    testing_support::TempFolder::Put(path, "[config]\r\nColorListStyle=4\r\n[Tool]\r\nLeft=5\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    std::optional<IniFile> ini;
+    {
+        const testing_support::ActAsUnprivilegedUser user;
+        if (!user.Reason().empty())
+            GTEST_SKIP() << user.Reason();
+        ini.emplace(path);
+    }
+    EXPECT_TRUE(ini->ReadFailed());
+    ini->WriteInteger("note", "LastColor", 255);
+    EXPECT_FALSE(ini->Save());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+    EXPECT_EQ(testing_support::TempFolder::Get(path), "[config]\r\nColorListStyle=4\r\n[Tool]\r\nLeft=5\r\n");
+}
+
+TEST(IniFileTest, MissingFileIsNoReadFailure)
+{
+    const testing_support::TempFolder folder;
+    IniFile ini(folder / "config.ini");
+    EXPECT_FALSE(ini.ReadFailed());
+    ini.WriteInteger("note", "LastColor", 255);
+    EXPECT_TRUE(ini.Save());
 }
 
 } // namespace

@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <random>
+
+#include "tests/common/SpecialFiles.h"
+#include "tests/common/Unprivileged.h"
 
 namespace pigmora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ActAsUnprivilegedUser;
+using testing_support::SpecialFile;
 
 class SafeFileTest : public testing::Test {
 protected:
@@ -123,6 +131,93 @@ TEST_F(SafeFileTest, WriteProtectionFollowsOwnerWriteBit)
     EXPECT_FALSE(IsWriteProtected(folder_));
     fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
     EXPECT_TRUE(IsWriteProtected(folder_));
+}
+
+class SafeFileReadTest : public SafeFileTest, public testing::WithParamInterface<SpecialFile> {};
+
+// A named pipe used to block forever in open() and a link to /dev/zero grew until
+// std::bad_alloc ended the program; the alarm turns a hang into a failure.
+TEST_P(SafeFileReadTest, RefusesWhatIsNotAnOrdinaryFilePromptly)
+{
+    const fs::path path = folder_ / "set.color";
+    ASSERT_TRUE(MakeSpecialFile(path, GetParam()));
+    std::string bytes = "untouched";
+    std::string error;
+    ReadProblem problem = ReadProblem::None;
+    ::alarm(20);
+    EXPECT_FALSE(ReadFileBytes(path, bytes, &error, &problem));
+    ::alarm(0);
+    EXPECT_EQ(bytes, "untouched");
+    EXPECT_EQ(problem, GetParam() == SpecialFile::Oversized ? ReadProblem::TooLarge : ReadProblem::NotAFile);
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SafeFileReadTest, testing::ValuesIn(testing_support::kSpecialFiles),
+                         [](const auto& info) { return std::string(SpecialFileName(info.param)); });
+
+TEST_F(SafeFileTest, ReadTellsMissingFromUnreadable)
+{
+    std::string bytes;
+    ReadProblem problem = ReadProblem::None;
+    EXPECT_FALSE(ReadFileBytes(folder_ / "absent", bytes, nullptr, &problem));
+    EXPECT_EQ(problem, ReadProblem::Missing);
+
+    const fs::path path = folder_ / "secret.color";
+    Put(path, "255\r\n", fs::perms::owner_write);
+    std::string error;
+    {
+        const ActAsUnprivilegedUser user;
+        if (!user.Reason().empty())
+            GTEST_SKIP() << user.Reason();
+        EXPECT_FALSE(ReadFileBytes(path, bytes, &error, &problem));
+    }
+    EXPECT_EQ(problem, ReadProblem::Unreadable);
+    EXPECT_NE(error.find("權限"), std::string::npos) << error;
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+}
+
+TEST_F(SafeFileTest, ReasonsAreInChinese)
+{
+    const fs::path path = folder_ / "config.ini";
+    Put(path, "old", fs::perms::owner_read);
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(path, kBytes, &error));
+    EXPECT_NE(error.find("防寫保護"), std::string::npos) << error;
+    EXPECT_EQ(SystemErrorText(ENAMETOOLONG), "檔名太長");
+    EXPECT_EQ(SystemErrorText(ENOSPC), "磁碟空間不足");
+}
+
+// The temporary file was named after the target plus seven characters, so a name
+// near the file system's limit could never be saved.
+TEST_F(SafeFileTest, SavesUnderTheLongestLegalName)
+{
+    const long limit = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 10);
+    const fs::path path = folder_ / std::string(static_cast<std::size_t>(limit), 'n');
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(path, kBytes, &error)) << error;
+    EXPECT_EQ(Get(path), kBytes);
+    EXPECT_EQ(Entries().size(), 1u);
+}
+
+TEST_F(SafeFileTest, RemovesOnlyStaleTemporaryFiles)
+{
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    Put(folder_ / ".~pigmora-Ab3xZ9.tmp", "left by a crash", rw);
+    fs::last_write_time(folder_ / ".~pigmora-Ab3xZ9.tmp", old);
+    Put(folder_ / ".~pigmora-fresh1.tmp", "a save in progress", rw);
+    Put(folder_ / "notes.tmp", "someone else's", rw);
+    fs::last_write_time(folder_ / "notes.tmp", old);
+    Put(folder_ / ".~pigmora-toolong.tmp", "not ours", rw);
+    fs::last_write_time(folder_ / ".~pigmora-toolong.tmp", old);
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder_), 1);
+    std::vector<std::string> left = Entries();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".~pigmora-fresh1.tmp", ".~pigmora-toolong.tmp", "notes.tmp"}));
+    EXPECT_TRUE(IsSafeFileTemporaryName(".~pigmora-fresh1.tmp"));
+    EXPECT_FALSE(IsSafeFileTemporaryName(".~pigmora-fr/sh1.tmp"));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class TempFolder {
 public:
     TempFolder()
         : path_(std::filesystem::temp_directory_path() /
-                ("pigmora-swatch-" + std::to_string(std::random_device{}())))
+                ("pigmora-test-" + std::to_string(std::random_device{}())))
     {
         std::filesystem::create_directory(path_);
     }

@@ -1,0 +1,195 @@
+#include "app/capture/MetafilePainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace pigmora {
+
+using namespace metafile;
+
+namespace {
+
+QColor ToQColor(Colour c)
+{
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
+}
+
+QPen ToQPen(const Pen& pen)
+{
+    if (pen.style == PenStyle::Null)
+        return Qt::NoPen;
+    static const Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                           Qt::DashDotDotLine};
+    // Width 0 is a cosmetic pen: one pixel whatever the scale.
+    QPen qpen(ToQColor(pen.colour), std::max(0.0, pen.width), kStyles[static_cast<int>(pen.style)]);
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+    return qpen;
+}
+
+QBrush ToQBrush(const Brush& brush)
+{
+    static const Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                              Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    switch (brush.style) {
+    case BrushStyle::Null: return Qt::NoBrush;
+    case BrushStyle::Hatched: return QBrush(ToQColor(brush.colour), kHatches[std::clamp(brush.hatch, 0, 5)]);
+    case BrushStyle::Solid: break;
+    }
+    return QBrush(ToQColor(brush.colour));
+}
+
+QTransform ToQTransform(const Transform& t)
+{
+    return QTransform(t.m11, t.m12, t.m21, t.m22, t.dx, t.dy);
+}
+
+QPointF ToQPoint(Point p)
+{
+    return {p.x, p.y};
+}
+
+QRectF ToQRect(const Rect& r)
+{
+    return QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)).normalized();
+}
+
+QPainterPath ToQPath(const std::vector<PathElement>& elements, bool winding)
+{
+    QPainterPath path;
+    path.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const PathElement& e : elements) {
+        switch (e.op) {
+        case PathOp::MoveTo: path.moveTo(ToQPoint(e.p)); break;
+        case PathOp::LineTo: path.lineTo(ToQPoint(e.p)); break;
+        case PathOp::CubicTo: path.cubicTo(ToQPoint(e.c1), ToQPoint(e.c2), ToQPoint(e.p)); break;
+        case PathOp::Close: path.closeSubpath(); break;
+        }
+    }
+    return path;
+}
+
+// Text stands upright however the page is mapped (a y axis pointing up included),
+// turned only by the font's own angle.
+void DrawText(QPainter& painter, const Command& command)
+{
+    QFont font;
+    if (!command.font.face.empty())
+        font.setFamily(QString::fromStdString(command.font.face));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(command.font.height, 100000.0)))));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(command.font.weight == 0 ? 400 : command.font.weight, 1, 1000)));
+    font.setItalic(command.font.italic);
+    font.setUnderline(command.font.underline);
+    font.setStrikeOut(command.font.strikeOut);
+    const QTransform page = ToQTransform(command.transform);
+    const double scaleX = std::hypot(page.m11(), page.m12());
+    const double scaleY = std::hypot(page.m21(), page.m22());
+    if (!(scaleX > 0 && scaleY > 0))
+        return;
+    QTransform upright;
+    upright.translate(page.map(ToQPoint(command.origin)).x(), page.map(ToQPoint(command.origin)).y());
+    upright.rotate(-command.font.angle);
+    upright.scale(scaleX, scaleY);
+    painter.setTransform(upright);
+    painter.setFont(font);
+    painter.setPen(ToQColor(command.textColour));
+    const QString text = QString::fromStdString(command.text);
+    const QFontMetricsF metrics(font);
+    double x = 0, y = 0;
+    switch (command.align & kAlignHorizontalMask) {
+    case kAlignCenter: x = -metrics.horizontalAdvance(text) / 2; break;
+    case kAlignRight: x = -metrics.horizontalAdvance(text); break;
+    default: break;
+    }
+    switch (command.align & kAlignVerticalMask) {
+    case kAlignBaseline: break;
+    case kAlignBottom: y = -metrics.descent(); break;
+    default: y = metrics.ascent(); break;
+    }
+    painter.drawText(QPointF(x, y), text);
+}
+
+void DrawBitmap(QPainter& painter, const Command& command, const Bitmap& bitmap)
+{
+    QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::uint32_t* row = bitmap.pixels.data() + static_cast<std::size_t>(y) * bitmap.width;
+        std::copy(row, row + bitmap.width, reinterpret_cast<QRgb*>(image.scanLine(y)));
+    }
+    const QRectF source = ToQRect(command.source) & QRectF(image.rect());
+    if (source.isEmpty())
+        return;
+    // A target given right to left or bottom to top shows the bitmap mirrored.
+    const bool mirrorX = command.rect.right < command.rect.left;
+    const bool mirrorY = command.rect.bottom < command.rect.top;
+    const QImage part = image.copy(source.toAlignedRect()).mirrored(mirrorX, mirrorY);
+    painter.drawImage(ToQRect(command.rect), part);
+}
+
+}  // namespace
+
+QImage PaintMetafile(const Picture& picture)
+{
+    QImage image(std::max(1, picture.width), std::max(1, picture.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Command& command : picture.commands) {
+        painter.setTransform(ToQTransform(command.transform));
+        painter.setPen(ToQPen(command.pen));
+        painter.setBrush(ToQBrush(command.brush));
+        switch (command.shape) {
+        case Shape::Polyline:
+            for (const auto& line : command.polygons) {
+                QPolygonF polygon;
+                for (const Point& p : line)
+                    polygon << ToQPoint(p);
+                painter.drawPolyline(polygon);
+            }
+            break;
+        case Shape::Polygon: {
+            QPainterPath path;
+            path.setFillRule(command.winding ? Qt::WindingFill : Qt::OddEvenFill);
+            for (const auto& figure : command.polygons) {
+                QPolygonF polygon;
+                for (const Point& p : figure)
+                    polygon << ToQPoint(p);
+                path.addPolygon(polygon);
+                path.closeSubpath();
+            }
+            painter.drawPath(path);
+            break;
+        }
+        case Shape::Rectangle: painter.drawRect(ToQRect(command.rect)); break;
+        case Shape::RoundRect:
+            painter.drawRoundedRect(ToQRect(command.rect), command.corner.x / 2, command.corner.y / 2);
+            break;
+        case Shape::Ellipse: painter.drawEllipse(ToQRect(command.rect)); break;
+        case Shape::Path: painter.drawPath(ToQPath(command.path, command.winding)); break;
+        case Shape::Text: DrawText(painter, command); break;
+        case Shape::Bitmap:
+            if (command.bitmap >= 0 && command.bitmap < static_cast<int>(picture.bitmaps.size()))
+                DrawBitmap(painter, command, picture.bitmaps[static_cast<std::size_t>(command.bitmap)]);
+            break;
+        }
+    }
+    return image;
+}
+
+QString MetafileErrorText(Error error)
+{
+    switch (error) {
+    case Error::NotAMetafile: return QStringLiteral("不是 EMF 或 WMF 圖檔");
+    case Error::Truncated: return QStringLiteral("圖檔不完整，檔案可能已損壞");
+    case Error::BadRecord: return QStringLiteral("圖檔內容有誤，檔案可能已損壞");
+    case Error::NoSize: return QStringLiteral("圖檔沒有可用的尺寸");
+    case Error::None: break;
+    }
+    return QString();
+}
+
+}  // namespace pigmora

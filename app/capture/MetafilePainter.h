@@ -1,0 +1,18 @@
+#pragma once
+// Shows EMF and WMF pictures, which Qt cannot read: the core reader turns the file
+// into drawing commands and these are played here with QPainter.
+
+#include <QImage>
+#include <QString>
+
+#include "core/capture/Metafile.h"
+
+namespace pigmora {
+
+// The picture drawn on white at its own size.
+QImage PaintMetafile(const metafile::Picture& picture);
+
+// Why a metafile could not be read, in words for the user.
+QString MetafileErrorText(metafile::Error error);
+
+}  // namespace pigmora

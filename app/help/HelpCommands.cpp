@@ -1,0 +1,48 @@
+#include "app/help/HelpCommands.h"
+
+#include <QUrl>
+
+#include "app/help/TTodayTip.h"
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/Desktop.h"
+#include "app/platform/FileLocations.h"
+
+namespace pigmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kTipsFile = "todaytip.ini";
+constexpr const char* kHelpFile = "help.chm";
+constexpr const char* kUserGuide = "guide/index.html";
+}  // namespace
+
+fs::path TipsFilePath(const fs::path& programFolder)
+{
+    const fs::path found = platform::FindDataFile(programFolder, kTipsFile);
+    return found.empty() ? programFolder / kTipsFile : found;
+}
+
+TTodayTip* OpenTodayTip(const fs::path& programFolder, bool showAtStart, QWidget* parent,
+                        std::function<void(bool)> settingChanged)
+{
+    auto* window = new TTodayTip(TipsFilePath(programFolder), showAtStart, parent);
+    window->SettingChanged = std::move(settingChanged);
+    window->show();
+    return window;
+}
+
+void OpenHelp(const fs::path& programFolder)
+{
+    for (const char* file : {kHelpFile, kUserGuide}) {
+        const fs::path found = platform::FindDataFile(programFolder, file);
+        if (!found.empty()) {
+            platform::OpenUrl(QUrl::fromLocalFile(QString::fromStdString(found.string())));
+            return;
+        }
+    }
+    platform::AppMessageBox(QStringLiteral("找不到說明檔!!\n") + QString::fromStdString((programFolder / kHelpFile).string()),
+                            QString(), platform::MB_OK | platform::MB_ICONERROR);
+}
+
+}  // namespace pigmora

@@ -1,0 +1,18 @@
+#include "core/capture/Metafile.h"
+
+#include "core/capture/ByteReader.h"
+#include "core/capture/MetafilePlayer.h"
+
+namespace pigmora::metafile {
+
+Result ParseMetafile(std::string_view bytes)
+{
+    // An EMF starts with its header record (type 1) and carries " EMF" at byte 40.
+    ByteReader in(bytes);
+    const std::uint32_t first = in.U32();
+    if (first == 1)
+        return ReadEmf(bytes);
+    return ReadWmf(bytes);
+}
+
+}  // namespace pigmora::metafile

@@ -1,0 +1,42 @@
+#pragma once
+// The blending tool's rules: colours stepping from one colour towards another, the
+// step count as typed, and the lists the tool builds and saves.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/colour/ColourConversions.h"
+
+namespace pigmora {
+
+constexpr int kMinBlendSteps = 1;
+constexpr int kMaxBlendSteps = 255;
+
+// steps colours from `from` towards `to`, each component c1 + (c2 - c1) / (steps + 2) * i
+// for i = 1..steps, in extended precision and truncated toward zero. The divisor is
+// steps + 2, so the last of them lies two steps short of `to`. With includeEnds, `from`
+// comes first and `to` last (steps + 2 colours).
+std::vector<ColorInt> BlendColors(ColorInt from, ColorInt to, int steps, bool includeEnds);
+
+// The step count of a typed text: its decimal value limited to 1..255. A text that
+// is not all digits, or too long a number to hold, counts as 1.
+int NormalizeStepCount(std::string_view text);
+
+struct BlendLists {
+    std::vector<ColorInt> first;   // base towards blend colour 1
+    std::vector<ColorInt> second;  // base towards blend colour 2; empty without the double blend
+};
+
+BlendLists BuildBlendLists(ColorInt base, ColorInt blend1, ColorInt blend2, int steps, bool includeEnds,
+                           bool doubleBlend);
+
+// The list as swatch items (colour items).
+std::vector<std::string> ColorItems(const std::vector<ColorInt>& colors);
+// The items the tool saves, in order: the first list's, then the second's with the
+// double blend. The lists are passed as shown, so edits made there are kept.
+std::vector<std::string> BlendSaveItems(const std::vector<std::string>& first, const std::vector<std::string>& second,
+                                        bool doubleBlend);
+
+}  // namespace pigmora
