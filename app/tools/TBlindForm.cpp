@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QThread>
+#include <initializer_list>
 
 #include "app/mainwindow/ToolHost.h"
 #include "app/platform/AppMessageBox.h"
@@ -151,27 +152,26 @@ void TBlindForm::EnterConverting()
 {
     converting_ = true;
     cancel_ = false;
-    ui_->Lable16->show();
-    ui_->ProgressBar1->show();
-    ui_->SpeedButton5->show();
-    for (QWidget* control : {static_cast<QWidget*>(ui_->Edit1), static_cast<QWidget*>(ui_->Edit2),
-                             static_cast<QWidget*>(ui_->ComboBox1), static_cast<QWidget*>(ui_->SpeedButton3),
-                             static_cast<QWidget*>(ui_->SpeedButton1), static_cast<QWidget*>(ui_->SpeedButton2)})
-        control->setEnabled(false);
+    ShowConverting(true);
 }
 
 void TBlindForm::LeaveConverting()
 {
-    ui_->Lable16->hide();
-    ui_->ProgressBar1->hide();
-    ui_->SpeedButton5->hide();
-    for (QWidget* control : {static_cast<QWidget*>(ui_->Edit1), static_cast<QWidget*>(ui_->Edit2),
-                             static_cast<QWidget*>(ui_->ComboBox1), static_cast<QWidget*>(ui_->SpeedButton3),
-                             static_cast<QWidget*>(ui_->SpeedButton1), static_cast<QWidget*>(ui_->SpeedButton2)})
-        control->setEnabled(true);
+    ShowConverting(false);
     converting_ = false;
     cancel_ = false;
     ui_->ProgressBar1->setValue(0);
+}
+
+void TBlindForm::ShowConverting(bool converting)
+{
+    ui_->Lable16->setVisible(converting);
+    ui_->ProgressBar1->setVisible(converting);
+    ui_->SpeedButton5->setVisible(converting);
+    // Nothing that could start a second conversion stays usable.
+    for (QWidget* control : std::initializer_list<QWidget*>{ui_->Edit1, ui_->Edit2, ui_->ComboBox1, ui_->SpeedButton3,
+                                                          ui_->SpeedButton1, ui_->SpeedButton2})
+        control->setEnabled(!converting);
 }
 
 void TBlindForm::SetProgress(int percent)

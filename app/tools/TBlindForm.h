@@ -47,6 +47,7 @@ protected:
 private:
     void EnterConverting();
     void LeaveConverting();
+    void ShowConverting(bool converting);
     void SetProgress(int percent);
     void ConversionFinished();
 
