@@ -4,6 +4,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/mainwindow/TMainForm.h"
 #include "app/platform/ApplicationTitle.h"
+#include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
 #include "app/platform/Language.h"
 
@@ -14,16 +15,17 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::FormFont());
     pigmora::platform::InstallTranslations();
     pigmora::platform::CheckCodePage();
 
-    // The program's own folder holds its settings and swatch sets, so a copy of the
-    // program file in another folder is a separate Pigmora.
-    const std::filesystem::path appPath = QApplication::applicationDirPath().toStdString();
-    pigmora::TMainForm mainForm(appPath);
+    // Settings and swatch sets live beside the program when it may write there (a copy
+    // in another folder is a separate Pigmora), else in the user's config folder.
+    const std::filesystem::path programFolder = QApplication::applicationDirPath().toStdString();
+    pigmora::TMainForm mainForm(pigmora::platform::ChooseAppPath(programFolder));
     mainForm.show();
     return application.exec();
 }

@@ -12,6 +12,7 @@
 #include "app/platform/Desktop.h"
 #include "app/platform/ScreenCapture.h"
 #include "bench/BenchApplication.h"
+#include "support/FakeToolHost.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ void BM_PointerMoveOverPicture(benchmark::State& state)
 {
     bench::OffscreenApplication();
     FakeCapture capture;
-    TForm2 picker;
+    testing::FakeToolHost host;
+    TForm2 picker(host);
     picker.CaptureAndShow();
     QWidget* picture = picker.findChild<QWidget*>(QStringLiteral("Image1"));
     int step = 0;
@@ -59,7 +61,8 @@ void BM_CaptureTickToPickerShown(benchmark::State& state)
 {
     bench::OffscreenApplication();
     FakeCapture capture;
-    TForm2 picker;
+    testing::FakeToolHost host;
+    TForm2 picker(host);
     for (auto _ : state) {
         picker.CaptureAndShow();
         QApplication::processEvents();  // the expose and the first paint

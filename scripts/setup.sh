@@ -5,7 +5,8 @@ set -euo pipefail
 
 PIGMORA_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev           # Qt 6 Widgets, Qt Test
+  qt6-base-dev libgl-dev           # Qt 6 Widgets, Qt Test, Qt D-Bus
+  libxcb1-dev libxcb-shm0-dev      # the screen picker reads X11 screens through shared memory
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
   qt6-translations-l10n            # Qt's own Traditional Chinese texts for standard dialogs and buttons
@@ -13,6 +14,9 @@ PIGMORA_PACKAGES=(
   fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # Ming face for the captions, condensed sans
   xvfb xauth x11-utils xdotool imagemagick  # a virtual display and screenshots for ./run
   openbox                          # window frames and titles on that display
+  dbus-daemon                      # a private session bus for the desktop portal test
+  desktop-file-utils appstream     # validators for the installed desktop entry and metainfo
+  weston qt6-wayland               # a headless Wayland desktop to try the picker on
 )
 
 missing_packages() {

@@ -1,6 +1,5 @@
 #include "app/capture/TForm2.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <utility>
@@ -11,10 +10,12 @@
 #include <QToolButton>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 
-#include "app/mainwindow/TMainForm.h"
+#include "app/mainwindow/ToolHost.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
@@ -159,7 +160,7 @@ void OnClick(ImageView* icon, Command command)
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TForm2::TForm2(ToolHost& host, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), host_(host)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Pigmora"));
@@ -261,11 +262,23 @@ void TForm2::BuildPanel()
 
 void TForm2::CaptureAndShow()
 {
-    ShowPicture(platform::CaptureScreens());
-    // Set while hidden, so the flag change does not re-create a shown window.
-    platform::SetTopmost(this, true);
-    show();
-    activateWindow();
+    platform::CaptureScreensThen(this, [this](platform::ScreenPicture picture) {
+        if (picture.image.isNull()) {
+            platform::AppMessageBox(QStringLiteral("這個桌面環境沒有提供讀取螢幕畫面的方式，無法螢幕取色。"), QString(),
+                                    platform::MB_OK | platform::MB_ICONERROR);
+            BackToMainForm();
+            return;
+        }
+        ShowPicture(std::move(picture));
+        // Set while hidden, so the flag change does not re-create a shown window.
+        platform::SetTopmost(this, true);
+        // A Wayland window cannot place itself; full screen is how it covers the desktop.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            showFullScreen();
+        else
+            show();
+        activateWindow();
+    });
 }
 
 void TForm2::ShowPicture(platform::ScreenPicture picture)
@@ -319,16 +332,31 @@ QPoint TForm2::DevicePixelAt(QPointF position) const
 {
     const QImage& image = picture_.image;
     const qreal ratio = image.devicePixelRatio();
-    const int x = qFloor(position.x() * ratio);
-    const int y = qFloor(position.y() * ratio);
-    return {std::clamp(x, 0, std::max(0, image.width() - 1)), std::clamp(y, 0, std::max(0, image.height() - 1))};
+    const QPointF scaled = position * ratio;
+    QPoint pixel(qFloor(scaled.x()), qFloor(scaled.y()));
+    // The platform delivers the pointer rounded to whole logical pixels, which covers
+    // up to ratio device pixels on each side. The platform's own pointer says which
+    // one it is; it is taken when it lies within that reach of the event, so a late
+    // or made-up event keeps its own position.
+    if (const std::optional<QPoint> pointer = platform::DevicePointerPosition()) {
+        const QPoint candidate = *pointer - picture_.DeviceOrigin();
+        if (std::abs(candidate.x() - scaled.x()) <= ratio && std::abs(candidate.y() - scaled.y()) <= ratio)
+            pixel = candidate;
+    }
+    return {std::clamp(pixel.x(), 0, std::max(0, image.width() - 1)),
+            std::clamp(pixel.y(), 0, std::max(0, image.height() - 1))};
 }
 
 ColorInt TForm2::ColorAt(QPointF position) const
 {
+    return ColorOfPixel(DevicePixelAt(position));
+}
+
+ColorInt TForm2::ColorOfPixel(QPoint devicePixel) const
+{
     if (picture_.image.isNull())
         return 0;
-    const QRgb rgb = picture_.image.pixel(DevicePixelAt(position));
+    const QRgb rgb = picture_.image.pixel(devicePixel);
     return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
@@ -345,7 +373,8 @@ void TForm2::Image1MouseMove(QPointF position)
     ShowMagnifier(pixel);
 
     const Hsb hsb = RGBToHSB(red, green, blue);
-    const QPoint screen = QPoint(qFloor(position.x()), qFloor(position.y())) + picture_.geometry.topLeft();
+    // Device pixels of the desktop: the pixels a user counts in a screenshot.
+    const QPoint screen = pixel + picture_.DeviceOrigin();
     LabelRGB_->setText(QStringLiteral("RGB : %1 , %2 , %3").arg(red).arg(green).arg(blue));
     LabelHSB_->setText(QStringLiteral("HSB : %1 , %2 , %3").arg(hsb.hue).arg(hsb.saturation).arg(hsb.brightness));
     LabelXY_->setText(QStringLiteral("X : %1 , Y : %2").arg(screen.x()).arg(screen.y()));
@@ -384,8 +413,7 @@ void TForm2::Image1MouseDown(Qt::MouseButton button, QPointF position)
     if (button != Qt::LeftButton)
         return;
     MouseHeld = true;
-    pickPosition_ = position;
-    PickPoint = QPoint(qFloor(position.x()), qFloor(position.y()));
+    PickPoint = DevicePixelAt(position);
 }
 
 void TForm2::Image1MouseUp(Qt::MouseButton button)
@@ -394,7 +422,7 @@ void TForm2::Image1MouseUp(Qt::MouseButton button)
     // while releasing still gets the pixel it aimed at.
     if (button != Qt::LeftButton || !MouseHeld)
         return;
-    const ColorInt color = ColorAt(pickPosition_);
+    const ColorInt color = ColorOfPixel(PickPoint);
     if (PickMode == 1) {
         MouseHeld = false;
         ColorList1_->AddColorItem(color);
@@ -402,8 +430,7 @@ void TForm2::Image1MouseUp(Qt::MouseButton button)
         ColorList1_->ListBox()->EnsureVisible(selected >= 0 ? selected + 1 : ColorList1_->Items().Count() - 1);
         return;
     }
-    if (MainForm)
-        MainForm->MainColor.SetColor(color);
+    host_.SetCurrentColor(color, true);
     BackToMainForm();
 }
 
@@ -471,7 +498,7 @@ void TForm2::Cancel()
 
 void TForm2::SaveCaptured()
 {
-    if (!MainForm || !MainForm->StoreInOpenSet(ColorList1_->Items().Items()))
+    if (!host_.StoreInOpenSet(ColorList1_->Items().Items()))
         return;
     BackToMainForm();
 }
@@ -486,18 +513,10 @@ void TForm2::closeEvent(QCloseEvent* event)
 
 void TForm2::BackToMainForm()
 {
-    if (MainForm) {
-        MainForm->show();
-        MainForm->activateWindow();
-    }
     hide();
     // Cleared after hiding, so the flag change does not bring the picker back up.
     platform::SetTopmost(this, false);
-    if (!MainForm)
-        return;
-    const auto* alwaysOnTop = MainForm->findChild<QAction*>(QStringLiteral("N61"));
-    if (alwaysOnTop && alwaysOnTop->isChecked())
-        platform::SetTopmost(MainForm, true);
+    host_.ShowHostWindow();
 }
 
 }  // namespace pigmora

@@ -6,6 +6,7 @@
 // then stored in the open swatch set (multi point).
 //
 // The main window creates one picker at start-up and keeps it; closing only hides it.
+// The picker reaches the main window through its ToolHost.
 
 #include <QPoint>
 #include <QPointF>
@@ -23,6 +24,7 @@ class ColorPanel;
 class ImageView;
 class ScreenPictureView;
 class TColorList;
+class ToolHost;
 
 class TForm2 : public QWidget {
     Q_OBJECT
@@ -36,19 +38,25 @@ public:
     static constexpr int kSinglePanelWidth = 189;
 
     // Always a top-level window, whatever the parent.
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit TForm2(ToolHost& host, QWidget* parent = nullptr);
     ~TForm2() override;
 
     int PickMode = 0;        // 0 one colour for the main window, 1 many into the capture list
     bool MouseHeld = false;  // the left button is down on the picture
-    QPoint PickPoint;        // where it went down, in window coordinates
+    QPoint PickPoint;        // the picture's device pixel where it went down
 
-    // Grabs the desktop, shows it frozen over the whole desktop and brings the picker
-    // up on top of everything. The main window has hidden itself before.
+    // Takes the desktop, shows it frozen over the whole desktop and brings the picker
+    // up on top of everything. The main window has hidden itself before. Where the
+    // desktop offers no way to read the screen, says so and goes back to the main
+    // window. Through the desktop portal the picker comes up when the portal answers.
     void CaptureAndShow();
     const platform::ScreenPicture& Picture() const { return picture_; }
     // The picture's colour at a point of the window (logical pixels).
     ColorInt ColorAt(QPointF position) const;
+    // The picture's device pixel under a window point (logical pixels), clamped to the
+    // picture. On a scaled screen the platform rounds the pointer to a whole logical
+    // pixel; the device pixel comes from the platform's pointer then.
+    QPoint DevicePixelAt(QPointF position) const;
 
     // Puts the information panel in a corner of the window: 1 top left, 2 bottom left,
     // 3 top right, 4 bottom right. The corner is kept for the next shows.
@@ -76,18 +84,17 @@ private:
     void Image1MouseMove(QPointF position);
     void Image1MouseDown(Qt::MouseButton button, QPointF position);
     void Image1MouseUp(Qt::MouseButton button);
-    // The picture's device pixel under a window point, clamped to the picture.
-    QPoint DevicePixelAt(QPointF position) const;
     void ShowMagnifier(QPoint devicePixel);
+    ColorInt ColorOfPixel(QPoint devicePixel) const;
     // Runs the picker's key commands; false for keys it has none for.
     bool KeyReleased(const QKeyEvent& event);
     void KeyPressed(const QKeyEvent& event);
     bool escapePressed_ = false;  // an Esc went down here, so its release cancels
     void BackToMainForm();
 
+    ToolHost& host_;
     platform::ScreenPicture picture_;
     QImage magnifier_;
-    QPointF pickPosition_;  // PickPoint before rounding, for fractional HiDPI positions
     int corner_ = 1;
 
     ScreenPictureView* Image1_;

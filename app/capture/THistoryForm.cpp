@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-#include "app/mainwindow/TMainForm.h"
-#include "app/mainwindow/WindowPosition.h"
+#include "app/mainwindow/ToolHost.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/TColorList.h"
+#include "core/capture/TColorHistory.h"
 #include "core/swatch/SwatchItem.h"
 #include "ui_THistoryForm.h"
 
@@ -19,8 +19,8 @@ constexpr char kXKey[] = "HistoryFormX";
 constexpr char kYKey[] = "HistoryFormY";
 }  // namespace
 
-THistoryForm::THistoryForm(TMainForm& main) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
-    ui_(std::make_unique<Ui::THistoryForm>()), main_(main)
+THistoryForm::THistoryForm(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
+    ui_(std::make_unique<Ui::THistoryForm>()), host_(host)
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("HistoryForm"));
@@ -34,9 +34,9 @@ THistoryForm::THistoryForm(TMainForm& main) : QWidget(nullptr, Qt::Tool | Qt::Wi
         list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name))->setVisible(false);
     ui_->SpeedButton4->setIcon(ImageListIcon(images::kClose));
     ui_->SpeedButton2->setIcon(ImageListIcon(images::kSave));
-    const int capacityIndex = main_.History.Capacity() / 10 - 1;
+    const int capacityIndex = host_.ColorHistory().Capacity() / 10 - 1;
     ui_->ComboBox1->setCurrentIndex(capacityIndex >= 0 && capacityIndex <= 4 ? capacityIndex : -1);
-    move(LoadWindowPosition(main_.ConfigPath(), kXKey, kYKey, size()));
+    move(host_.LoadWindowPosition(kXKey, kYKey, size()));
 
     connect(ui_->ComboBox1, &QComboBox::activated, this, &THistoryForm::ComboBox1Change);
     connect(list, &TColorList::ListBoxClick, this, &THistoryForm::ColorList1ListBoxClick);
@@ -65,15 +65,13 @@ void THistoryForm::ColorList1ListBoxClick()
     if (KindOf(entry) != SwatchItemKind::Color)
         return;
     // Going back to a colour of the history must not record it again.
-    main_.SkipHistory = true;
-    main_.MainColor.SetColor(ColorOfItem(entry).value_or(0));
-    main_.SkipHistory = false;
+    host_.SetCurrentColor(ColorOfItem(entry).value_or(0), false);
 }
 
 void THistoryForm::ComboBox1Change(int index)
 {
     const int capacity = (index + 1) * 10;
-    main_.History.SetCapacity(capacity);
+    host_.ColorHistory().SetCapacity(capacity);
     SwatchList& items = ui_->ColorList1->Items();
     if (items.Count() <= capacity)
         return;
@@ -83,25 +81,25 @@ void THistoryForm::ComboBox1Change(int index)
 
 void THistoryForm::StoreInSet()
 {
-    main_.StoreInOpenSet(ui_->ColorList1->Items().Items());
+    host_.StoreInOpenSet(ui_->ColorList1->Items().Items());
 }
 
 void THistoryForm::closeEvent(QCloseEvent* event)
 {
-    main_.History.TakeBackFromWindow();
-    SaveWindowPosition(main_.ConfigPath(), kXKey, kYKey, pos());
+    host_.ColorHistory().TakeBackFromWindow();
+    host_.SaveWindowPosition(kXKey, kYKey, pos());
     HistoryForm = nullptr;  // closed now; the object goes a moment later
     QWidget::closeEvent(event);
 }
 
-void ToggleHistoryWindow(TMainForm& main)
+void ToggleHistoryWindow(ToolHost& host)
 {
     if (HistoryForm) {
         HistoryForm->close();
         return;
     }
-    auto* window = new THistoryForm(main);
-    main.History.MoveToWindow(window->ColorList1()->Items());
+    auto* window = new THistoryForm(host);
+    host.ColorHistory().MoveToWindow(window->ColorList1()->Items());
     window->show();
 }
 

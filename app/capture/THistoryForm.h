@@ -13,13 +13,13 @@ class THistoryForm;
 namespace pigmora {
 
 class TColorList;
-class TMainForm;
+class ToolHost;
 
 class THistoryForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit THistoryForm(TMainForm& main);
+    explicit THistoryForm(ToolHost& host);
     ~THistoryForm() override;
 
     TColorList* ColorList1() const;
@@ -33,13 +33,13 @@ private:
     void ColorList1ListBoxClick();
 
     std::unique_ptr<Ui::THistoryForm> ui_;
-    TMainForm& main_;
+    ToolHost& host_;
 };
 
 // The open history window, or none.
 extern THistoryForm* HistoryForm;
 
 // The "歷史記錄" command: closes the window when it is open, opens it otherwise.
-void ToggleHistoryWindow(TMainForm& main);
+void ToggleHistoryWindow(ToolHost& host);
 
 }  // namespace pigmora

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 #include <utility>
 
-#include "app/mainwindow/TMainForm.h"
+#include "app/mainwindow/ToolHost.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/ModalDialogs.h"
@@ -87,7 +87,8 @@ void ZoomedImage::paintEvent(QPaintEvent* event)
 
 // --- TImgPick ---
 
-TImgPick::TImgPick(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TImgPick>())
+TImgPick::TImgPick(ToolHost& host, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TImgPick>()), host_(host)
 {
     ui_->setupUi(this);
     ImgPick = this;
@@ -176,9 +177,9 @@ void TImgPick::SpeedButton3Click()
 {
     TColorList* list = ui_->ColorList1;
     const std::vector<std::string> items = list->Items().Items();
-    if (!MainForm || !MainForm->StoreInOpenSet(items, false))
+    if (!host_.StoreInOpenSet(items, false))
         return;
-    MainForm->show();
+    host_.ShowHostWindow();
     // Emptied first, so that closing has nothing to ask about.
     list->ClearItems(false);
     accept();
@@ -292,9 +293,9 @@ void TImgPick::Image1MouseUp(Qt::MouseButton button, QPoint position)
         ui_->ColorList1->AddColorItem(pickColor_);
 }
 
-void OpenImagePicker(QWidget* parent)
+void OpenImagePicker(ToolHost& host)
 {
-    TImgPick window(parent);
+    TImgPick window(host, host.HostWindow());
     platform::ExecDialog(window);
 }
 

@@ -18,6 +18,7 @@ class TImgPick;
 namespace pigmora {
 
 class TColorList;
+class ToolHost;
 
 // Paints a picture enlarged by a whole factor, each pixel a square block (no
 // smoothing), and reports the mouse in its own (enlarged) coordinates. Only the
@@ -45,7 +46,7 @@ class TImgPick : public QDialog {
 public:
     static constexpr int kMaxZoom = 10;
 
-    explicit TImgPick(QWidget* parent = nullptr);
+    explicit TImgPick(ToolHost& host, QWidget* parent = nullptr);
     ~TImgPick() override;
 
     // The picture at its natural size; null until one is shown.
@@ -78,6 +79,7 @@ private:
     void Image1MouseUp(Qt::MouseButton button, QPoint position);
 
     std::unique_ptr<Ui::TImgPick> ui_;
+    ToolHost& host_;
     QImage imageBuffer_;
     ColorInt pickColor_ = 0;
     Qt::MouseButton heldButton_ = Qt::NoButton;
@@ -86,8 +88,8 @@ private:
 // The picker window, set while it exists.
 extern TImgPick* ImgPick;
 
-// Opens the picker as a modal window (through the dialog seam) and destroys it
-// when it closes.
-void OpenImagePicker(QWidget* parent);
+// Opens the picker as a modal window over the host's window (through the dialog
+// seam) and destroys it when it closes.
+void OpenImagePicker(ToolHost& host);
 
 }  // namespace pigmora

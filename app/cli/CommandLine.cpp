@@ -2,12 +2,18 @@
 
 #include <QCoreApplication>
 
+#include "app/cli/ConvertCommand.h"
+#include "app/cli/SimulateCommand.h"
+
 namespace pigmora::cli {
 
 const QList<Subcommand>& Subcommands()
 {
     // Each job lives in a file of its own in this folder; add its entry here.
-    static const QList<Subcommand> subcommands = {};
+    static const QList<Subcommand> subcommands = {
+        ConvertCommand(),
+        SimulateSubcommand(),
+    };
     return subcommands;
 }
 

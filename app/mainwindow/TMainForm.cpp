@@ -19,6 +19,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
@@ -137,7 +138,7 @@ void TMainForm::FormCreate()
         button->setIcon(ImageListIcon(index));
 
     inputBox_ = new TMyInputBox(appPath_, this);
-    screenPicker_ = std::make_unique<TForm2>();
+    screenPicker_ = std::make_unique<TForm2>(*this);
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(200);
@@ -145,7 +146,9 @@ void TMainForm::FormCreate()
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
+    ConnectExchange();
     ConnectCommands();
+    ConnectSelectMode();
 
     MainColor.OnChange = [this] { RefreshColor(); };
     LoadSettings();
@@ -600,9 +603,9 @@ void TMainForm::SaveSettings()
     s.HistoryCount = History.Capacity();
     s.LastWebPalette.reset();  // written after the tool windows, below
     WriteMainSettings(ini, s);
-    // A settings file that cannot be written loses the settings without a message;
-    // the next start uses the defaults or the old values.
-    ini.Save();
+    // A settings file that cannot be written is reported (once for all the writes at
+    // exit); the next start uses the defaults or the old values.
+    platform::SaveSettingsFile(ini);
 
     // The tool windows that remember their position write it as they close.
     if (HistoryForm)
@@ -612,7 +615,7 @@ void TMainForm::SaveSettings()
         if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {
             IniFile again(ConfigPath());
             again.WriteInteger(kNoteSection, "LastWebPalette", n);
-            again.Save();
+            platform::SaveSettingsFile(again);
             break;
         }
     }
@@ -655,7 +658,7 @@ void TMainForm::StartScreenPick(int pickMode)
 
 void TMainForm::OpenImagePicker()
 {
-    pigmora::OpenImagePicker(this);
+    pigmora::OpenImagePicker(*this);
 }
 
 void TMainForm::ToggleAlwaysOnTop()
@@ -682,6 +685,11 @@ void TMainForm::FormShow()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // While a tool is open the window takes no input: it cannot be closed either.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     SaveSettings();
     // No longer kept on top; the window is going, so it need not be shown again.
     setWindowFlag(Qt::WindowStaysOnTopHint, false);

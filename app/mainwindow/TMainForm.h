@@ -1,12 +1,15 @@
 #pragma once
 // The main window: owns the current colour and hosts the editors, the swatch area
-// and the menus. Other windows reach it through the global MainForm.
+// and the menus. The windows it opens reach it through ToolHost.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/mainwindow/ToolHost.h"
+#include "app/platform/ColorPanel.h"
 #include "core/capture/TColorHistory.h"
 #include "core/colour/TMainColor.h"
 #include "core/mainwindow/TrackBarGradients.h"
@@ -27,8 +30,9 @@ class TColorList;
 class TMyInputBox;
 class TForm2;
 struct SetFile;
+struct ExImPortHost;
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public ToolHost {
     Q_OBJECT
 
 public:
@@ -44,7 +48,7 @@ public:
     static constexpr int kSelectModeClientHeight = 320;
 
     const std::filesystem::path& AppPath() const { return appPath_; }
-    std::filesystem::path ConfigPath() const { return appPath_ / "config.ini"; }
+    std::filesystem::path ConfigPath() const override { return appPath_ / "config.ini"; }
 
     // Writes the current colour into every editor of the page shown.
     void RefreshColor();
@@ -60,7 +64,7 @@ public:
 
     // --- the swatch library: the sets of ColorsPath and the open set ---
     TColorList* ColorList1() const;
-    bool IsSetOpen() const;
+    bool IsSetOpen() const override;
     void EnsureSwatchFolder();
     void ListSets();
     void ReloadSwatchFolder(bool openFirst);
@@ -75,11 +79,15 @@ public:
     // Stores many items (swatch item texts) in the open set with one write of its
     // file, creating a set first when none is open. False when the user cancelled.
     // pauseBlocks: the block view is repainted once at the end instead of as items arrive.
-    bool StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks = true);
+    bool StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks = true) override;
+    bool AddColorToOpenSet(ColorInt color) override;
+    const std::vector<std::string>& OpenSetItems() const override;
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const TColorList& list);
     // The file of the set shown in ColorList1; empty when none is.
     std::filesystem::path OpenSetPath() const;
+    void N14Click();  // "匯出色票": the wizard exports the open set
+    void N15Click();  // "匯入色票": the wizard imports into a new or the open set
 
     // --- colour codes, quick commands, temporary colours and the web palette ---
     void CopyCode(int notation);  // a CodeNotation
@@ -102,6 +110,22 @@ public:
     void StartScreenPick(int pickMode);
     void OpenImagePicker();
 
+    // --- what the windows it opens see of it ---
+    QWidget* HostWindow() override { return this; }
+    void ShowHostWindow() override;
+    ColorInt CurrentColor() const override { return MainColor.GetColor(); }
+    void SetCurrentColor(ColorInt color, bool recordInHistory) override;
+    ColorInt TemporaryColor(int which) const override;
+    TColorHistory& ColorHistory() override { return History; }
+
+    // --- the colour selection mode ---
+    void EnterSelectMode(QWidget* tool, ColorPanel* target) override;
+    void ToolClosed() override;
+    bool InSelectMode() const { return SelectForm && SelectTarget; }
+    // "確定 (Enter)" (confirmed) and "取消 (Esc)": the tool comes back, the panel
+    // with the current colour only when confirmed.
+    void LeaveSelectMode(bool confirmed);
+
     // State shared with other windows.
     TMainColor MainColor;
     TColorHistory History;
@@ -117,6 +141,9 @@ public:
     // Set while a hue, saturation or brightness bar applies its value, so that the
     // refresh leaves the dragged marker where the user put it.
     bool FromBar = false;
+    // The tool that borrowed the window and its panel that receives the colour.
+    QPointer<QWidget> SelectForm;
+    QPointer<ColorPanel> SelectTarget;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -149,6 +176,8 @@ private:
     void FormShow();
     int MenuHeight() const;
     void ConnectSwatches();
+    void ConnectExchange();
+    ExImPortHost ExImPortHostOfMain();
     void ConnectCommands();
     void WebPaletteHover(QPoint position);
     void ParkWebPalette();
@@ -159,6 +188,8 @@ private:
     SetFile SetEntry(int index) const;
     void RemoveSetEntries(const std::string& fileName);
     void ReturnToShownSet();
+    void ConnectSelectMode();
+    void SetToolCommandsEnabled(bool enabled);
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::filesystem::path appPath_;
@@ -175,6 +206,10 @@ private:
     QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
     std::unique_ptr<TForm2> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
+    // Sees Enter and Esc before the focused control does, while selection mode is on.
+    std::unique_ptr<QObject> selectModeKeys_;
+    // The tool commands' states from before selection mode switched them off.
+    std::vector<std::pair<QAction*, bool>> toolCommandStates_;
 };
 
 // The one main window, set while it exists.

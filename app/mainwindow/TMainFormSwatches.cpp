@@ -349,9 +349,7 @@ void TMainForm::N29Click()
 {
     if (!isActiveWindow())
         return;
-    if (!IsSetOpen() && !NewSet())
-        return;
-    ui_->ColorList1->AddColorItem(ui_->Panel8->Color());
+    AddColorToOpenSet(ui_->Panel8->Color());
 }
 
 void TMainForm::N30Click()

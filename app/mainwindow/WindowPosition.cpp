@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/platform/WriteFailureReport.h"
 #include "core/mainwindow/MainSettings.h"
 #include "core/text/IniFile.h"
 
@@ -23,7 +24,7 @@ void SaveWindowPosition(const std::filesystem::path& configIni, const char* xKey
     IniFile ini(configIni);
     ini.WriteInteger(kNoteSection, xKey, position.x());
     ini.WriteInteger(kNoteSection, yKey, position.y());
-    ini.Save();  // a settings file that cannot be written loses the position silently
+    platform::SaveSettingsFile(ini);
 }
 
 }  // namespace pigmora

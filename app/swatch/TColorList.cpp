@@ -10,6 +10,7 @@
 
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
+#include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/BlockPicture.h"
@@ -100,9 +101,8 @@ TColorList::TColorList(QWidget* parent)
     });
 
     items_.OnChanged = [this] { ItemsChanged(); };
-    items_.OnSaveFailed = [](const std::string& error) {
-        platform::AppMessageBox(QStringLiteral("無法寫入色票檔案：\n") + QString::fromStdString(error), QString(),
-                                platform::MB_OK | platform::MB_ICONERROR);
+    items_.OnSaveResult = [](const std::filesystem::path& path, bool written, const std::string& error) {
+        platform::ReportWriteResult(path, written, error, QStringLiteral("無法寫入色票檔案："));
     };
 }
 

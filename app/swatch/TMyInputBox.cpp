@@ -3,6 +3,7 @@
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
 #include "app/platform/ModalDialogs.h"
+#include "app/platform/WriteFailureReport.h"
 #include "app/resources/ImageList.h"
 #include "ui_TMyInputBox.h"
 
@@ -64,6 +65,16 @@ void TMyInputBox::FormShow()
     ui_->ComboBox1->setFocus();
 }
 
+void TMyInputBox::SaveHistory()
+{
+    // An unreadable history is never written over; that was said when it was read.
+    if (history_.ReadFailed())
+        return;
+    std::string error;
+    const bool written = history_.Save(HistoryPath(), &error);
+    platform::ReportWriteResult(HistoryPath(), written, error, QStringLiteral("無法寫入輸入記錄檔："));
+}
+
 void TMyInputBox::ShowHistory()
 {
     ui_->ComboBox1->clear();
@@ -78,7 +89,7 @@ void TMyInputBox::Button1Click()
     if (!bytes)
         return;  // stays open so the text can be corrected
     if (history_.Accept(*bytes)) {
-        history_.Save(HistoryPath());
+        SaveHistory();
         ShowHistory();
     }
     InputResult = typed;
@@ -95,7 +106,7 @@ void TMyInputBox::Button2Click()
 void TMyInputBox::SpeedButton8Click()
 {
     history_.Clear();
-    history_.Save(HistoryPath());
+    SaveHistory();
     const QString typed = ui_->ComboBox1->currentText();
     ui_->ComboBox1->clear();
     ui_->ComboBox1->setEditText(typed);

@@ -35,6 +35,7 @@ private:
     void Button2Click();
     void SpeedButton8Click();
     void ShowHistory();
+    void SaveHistory();  // a failed write is reported once
 
     std::unique_ptr<Ui::TMyInputBox> ui_;
     std::filesystem::path appPath_;

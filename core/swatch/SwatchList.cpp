@@ -188,11 +188,10 @@ void SwatchList::Save()
 bool SwatchList::SaveTo(const std::filesystem::path& path)
 {
     std::string error;
-    if (SaveSwatchFile(path, items_, &error))
-        return true;
-    if (OnSaveFailed)
-        OnSaveFailed(error);
-    return false;
+    const bool written = SaveSwatchFile(path, items_, &error);
+    if (OnSaveResult)
+        OnSaveResult(path, written, error);
+    return written;
 }
 
 void SwatchList::Changed()

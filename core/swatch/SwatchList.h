@@ -65,13 +65,14 @@ public:
     bool AutoSave = true;
     bool BlocksEnabled = true;
     // Writes all items to FileName when it is set and AutoSave is on; reports a
-    // failure through OnSaveFailed. The items are kept either way.
+    // failure through OnSaveResult. The items are kept either way.
     void Save();
     // Writes all items to the path now, whatever AutoSave says.
     bool SaveTo(const std::filesystem::path& path);
 
-    // Called with a readable reason when writing the file failed.
-    std::function<void(const std::string& error)> OnSaveFailed;
+    // Called after every write with the file's path, whether it worked and, when it
+    // did not, a readable reason.
+    std::function<void(const std::filesystem::path& path, bool written, const std::string& error)> OnSaveResult;
     // Called after every change of the items (the view repaints).
     std::function<void()> OnChanged;
 

@@ -9,9 +9,11 @@
 #include "app/swatch/TColorList.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/text/IniFile.h"
+#include "support/FakeToolHost.h"
 #include "support/MainFormFixture.h"
 
 using namespace pigmora;
+using pigmora::testing::FakeToolHost;
 using pigmora::testing::MainFormFixture;
 
 namespace fs = std::filesystem;
@@ -115,6 +117,25 @@ private slots:
         QVERIFY(HistoryForm);  // stays open with its entries
         QCOMPARE(HistoryForm->ColorList1()->Items().Items(), entries);
         HistoryForm->close();
+    }
+
+    void storingWithNoSetWhenTheNewSetIsCancelledStoresNothing()
+    {
+        // The window needs no main window: a fake host stands in for it.
+        FakeToolHost host;
+        host.setOpen = false;
+        host.newSetAccepted = false;
+        host.ColorHistory().AddColor(7);
+        ToggleHistoryWindow(host);
+        HistoryForm->StoreInSet();
+        QCOMPARE(host.newSetDialogs, 1);
+        QVERIFY(host.openSet.empty());
+        QCOMPARE(HistoryForm->ColorList1()->Items().Items(), std::vector<std::string>{"7"});
+        const QPoint place(40, 50);
+        HistoryForm->move(place);
+        HistoryForm->close();
+        QCOMPARE(host.ColorHistory().Buffer(), std::vector<std::string>{"7"});
+        QCOMPARE(host.LoadWindowPosition("HistoryFormX", "HistoryFormY", QSize(111, 308)), place);
     }
 };
 

@@ -57,7 +57,7 @@ struct Session {
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
     QTemporaryDir dir;
-    TImgPick window;
+    TImgPick window{f.Form()};
 
     template <typename T>
     T* Find(const char* name)
@@ -120,7 +120,7 @@ private slots:
                    dialog.size() == QSize(640, 480);
             return static_cast<int>(QDialog::Rejected);
         });
-        OpenImagePicker(&f.Form());
+        OpenImagePicker(f.Form());
         QVERIFY(seen);
         QCOMPARE(ImgPick, nullptr);
     }

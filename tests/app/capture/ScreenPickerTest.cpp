@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QtTest>
 
@@ -53,6 +54,38 @@ ScreenPicture Desktop(QRect geometry = {0, 0, 400, 300}, int ratio = 1)
     return {image, geometry};
 }
 
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+
+// A 1920 x 1080 device pixel desktop at the given ratio: red up to column 959, blue
+// from 960.
+ScreenPicture EdgeDesktop(qreal ratio)
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(kBlue);
+    QPainter(&image).fillRect(0, 0, 960, 1080, QColor(kRed));
+    image.setDevicePixelRatio(ratio);
+    return {image, QRect(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize())};
+}
+
+// Where the platform delivers a pointer on a device pixel: rounded to a whole
+// logical pixel, as Qt's X11 platform does.
+QPoint PlatformPosition(QPoint devicePixel, qreal ratio)
+{
+    return (QPointF(devicePixel) / ratio).toPoint();
+}
+
+// Answers the platform's pointer position in device pixels, for its lifetime.
+class ScriptedPointer {
+public:
+    ScriptedPointer() : previous_(SetDevicePointerHandler([this] { return std::optional<QPoint>(at); })) {}
+    ~ScriptedPointer() { SetDevicePointerHandler(std::move(previous_)); }
+    QPoint at;
+
+private:
+    DevicePointerHandler previous_;
+};
+
 // Installs the picture as the screen capture for its lifetime.
 class FakeCapture {
 public:
@@ -99,7 +132,7 @@ struct Session {
     const Items& Captured() { return picker.ColorList1()->Items().Items(); }
     // Straight to the picture: QTest moves the cursor for moves without a button, and
     // the information panel covers much of this small desktop.
-    void Move(QPoint at, Qt::MouseButtons held = Qt::NoButton)
+    void Move(QPointF at, Qt::MouseButtons held = Qt::NoButton)
     {
         QMouseEvent move(QEvent::MouseMove, at, Picture()->mapToGlobal(at), Qt::NoButton, held, Qt::NoModifier);
         QApplication::sendEvent(Picture(), &move);
@@ -117,7 +150,7 @@ struct Session {
 
     MainFormFixture main;
     FakeCapture capture;
-    TForm2 picker;
+    TForm2 picker{main.Form()};
 };
 
 void WriteSet(const MainFormFixture& f, const std::string& name, const Items& items)
@@ -384,17 +417,64 @@ private slots:
         QCOMPARE(s.Text("LabelXY"), xy);
     }
 
-    void scaledScreenReadsTheDevicePixel()
+    void scaledScreenTakesTheDevicePixelUnderThePointer_data()
     {
-        Session s(1, Desktop({0, 0, 400, 300}, 2));
-        QCOMPARE(s.Picture()->size(), QSize(400, 300));
-        s.Move({100, 50});
-        QCOMPARE(s.Find<ColorPanel>("Panel2")->Color(), PatternColor(200, 100));
-        QCOMPARE(s.Find<ImageView>("Image2")->Image().pixel(90, 66), PatternPixel(200, 100));
-        QCOMPARE(s.Find<ImageView>("Image2")->Image().pixel(96, 66), PatternPixel(201, 100));
-        QCOMPARE(s.Text("LabelXY"), QStringLiteral("X : 100 , Y : 50"));
-        s.Click({100, 50});
-        QCOMPARE(s.Captured(), Items{ItemOf(PatternColor(200, 100))});
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void scaledScreenTakesTheDevicePixelUnderThePointer()
+    {
+        // 1920 x 1080 device pixels: red up to column 959, blue from 960. The platform
+        // delivers the pointer rounded to a whole logical pixel and knows the device
+        // pixel itself.
+        QFETCH(qreal, ratio);
+        Session s(1, EdgeDesktop(ratio));
+        QCOMPARE(s.Picture()->size(), (QSizeF(1920, 1080) / ratio).toSize());
+        ScriptedPointer pointer;
+        for (const int column : {958, 959, 960, 961}) {
+            pointer.at = QPoint(column, 700);
+            s.Move(PlatformPosition(pointer.at, ratio));
+            const QRgb expected = column <= 959 ? kRed : kBlue;
+            QCOMPARE(s.Find<ColorPanel>("Panel2")->Color(), MakeColor(qRed(expected), qGreen(expected), qBlue(expected)));
+            QCOMPARE(s.Text("LabelXY"), QStringLiteral("X : %1 , Y : 700").arg(column));
+            const QImage magnifier = s.Find<ImageView>("Image2")->Image();
+            QCOMPARE(magnifier.pixel(90, 66), expected);
+            QCOMPARE(magnifier.pixel(84, 66), column - 1 <= 959 ? kRed : kBlue);
+            QCOMPARE(magnifier.pixel(96, 66), column + 1 <= 959 ? kRed : kBlue);
+        }
+        // The click takes the pixel where the button went down, even when the pointer
+        // is elsewhere by the release.
+        pointer.at = QPoint(959, 700);
+        const QPoint at = PlatformPosition(pointer.at, ratio);
+        QTest::mousePress(s.Picture(), Qt::LeftButton, {}, at);
+        QCOMPARE(s.picker.PickPoint, QPoint(959, 700));
+        pointer.at = QPoint(962, 700);
+        QTest::mouseRelease(s.Picture(), Qt::LeftButton, {}, at);
+        QCOMPARE(s.Captured(), Items{ItemOf(MakeColor(255, 0, 0))});
+    }
+
+    void eventFarFromThePlatformPointerKeepsItsOwnPosition()
+    {
+        // A pointer that has moved on by more than a logical pixel since the event
+        // does not stand for the event's position.
+        Session s(1, EdgeDesktop(2.0));
+        ScriptedPointer pointer;
+        pointer.at = QPoint(10, 10);
+        s.Move({480, 350});
+        QCOMPARE(s.Text("LabelXY"), QStringLiteral("X : 960 , Y : 700"));
+        QCOMPARE(s.Find<ColorPanel>("Panel2")->Color(), MakeColor(0, 0, 255));
+    }
+
+    void withoutThePlatformPointerTheFractionalPositionCounts()
+    {
+        // Platforms that deliver fractional positions (Wayland) need no help.
+        Session s(1, EdgeDesktop(2.0));
+        s.Move(QPointF(479.5, 350));
+        QCOMPARE(s.Text("LabelXY"), QStringLiteral("X : 959 , Y : 700"));
+        QCOMPARE(s.Find<ColorPanel>("Panel2")->Color(), MakeColor(255, 0, 0));
     }
 };
 

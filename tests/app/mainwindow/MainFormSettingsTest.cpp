@@ -171,6 +171,40 @@ private slots:
         QVERIFY(saved.contains("[extra]\r\nk=v\r\n"));
         platform::SetToolTipsEnabled(true);
     }
+
+    void unwritableSettingsAreReportedOnceAtEachExit()
+    {
+        MainFormFixture f;
+        const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        fs::permissions(f.Folder(), writeBits, fs::perm_options::remove);
+        {
+            // Closing writes config.ini twice (the settings, then the web palette
+            // layout); the user hears of it once.
+            ScriptedMessageBoxes boxes;
+            f.Close();
+            QCOMPARE(boxes.Shown().size(), 1);
+            QCOMPARE(boxes.Shown()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
+            QVERIFY(boxes.Shown()[0].text.contains(QStringLiteral("config.ini")));
+            QVERIFY(!fs::exists(f.Folder() / "config.ini"));
+        }
+        fs::permissions(f.Folder(), fs::perms::owner_write, fs::perm_options::add);
+        {
+            ScriptedMessageBoxes boxes;
+            f.Restart();
+            f.Close();
+            QCOMPARE(boxes.Shown().size(), 0);
+            QVERIFY(fs::exists(f.Folder() / "config.ini"));
+        }
+        // Once a write worked again, a new failure is reported again.
+        fs::permissions(f.Folder() / "config.ini", writeBits, fs::perm_options::remove);
+        {
+            ScriptedMessageBoxes boxes;
+            f.Restart();
+            f.Close();
+            QCOMPARE(boxes.Shown().size(), 1);
+        }
+        fs::permissions(f.Folder() / "config.ini", fs::perms::owner_write, fs::perm_options::add);
+    }
 };
 
 QTEST_MAIN(MainFormSettingsTest)

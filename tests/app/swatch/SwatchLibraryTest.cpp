@@ -552,7 +552,10 @@ private slots:
         f.Form().ColorList1()->AddColorItem(0);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].flags & 0xF0, unsigned(MB_ICONERROR));
-        QCOMPARE(f.Form().ColorList1()->Items().Items(), (Items{"255", "0"}));
+        // Further edits of the same protected set do not repeat the message.
+        f.Form().ColorList1()->AddColorItem(1);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(f.Form().ColorList1()->Items().Items(), (Items{"255", "0", "1"}));
         QCOMPARE(ReadSet(f, "a"), Items{"255"});
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     }

@@ -182,7 +182,10 @@ protected:
     SwatchListFileTest()
     {
         list_.FileName = file_;
-        list_.OnSaveFailed = [this](const std::string& error) { errors_.push_back(error); };
+        list_.OnSaveResult = [this](const std::filesystem::path&, bool written, const std::string& error) {
+            if (!written)
+                errors_.push_back(error);
+        };
     }
 
     std::string FileBytes() const { return TempFolder::Get(file_); }

@@ -1,0 +1,78 @@
+#include "app/tools/BlindPictureFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include "core/text/SafeFile.h"
+
+namespace pigmora {
+
+namespace {
+
+bool Cancelled(const ConversionControl& control)
+{
+    return control.cancel != nullptr && control.cancel->load();
+}
+
+// Reads the picture as 32-bit pixels 0xAARRGGBB, one row after another with no gap.
+PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image)
+{
+    QImageReader reader(source);
+    reader.setAutoTransform(true);
+    // Qt refuses pictures over 256 MB by default; here any picture the memory holds is fine.
+    QImageReader::setAllocationLimit(0);
+    const QSize size = reader.size();
+    if (size.isValid()) {
+        // Try the allocation first, so that a picture too large for the memory is told apart
+        // from a broken file; the reader can then decode straight into it.
+        image = QImage(size, QImage::Format_RGB32);
+        if (image.isNull()) return {PictureJobStatus::TooLarge, QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())};
+    }
+    if (!reader.read(&image)) return {PictureJobStatus::Unreadable, reader.errorString()};
+    const QImage::Format format = keepAlpha && image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (image.format() != format) {
+        image.convertTo(format);
+        if (image.isNull()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory to convert the pixels")};
+    }
+    return {};
+}
+
+}  // namespace
+
+PictureJobResult ConvertPictureFile(const QString& source, const QString& output, int type,
+                                    const ConversionControl& control)
+{
+    if (!QFileInfo(source).isFile()) return {PictureJobStatus::MissingSource, source};
+    const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+
+    QImage image;
+    if (PictureJobResult read = ReadPicture(source, png, image); read.status != PictureJobStatus::Done) return read;
+    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
+
+    // 32-bit rows are never padded, so the picture is one run of pixels.
+    auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
+    const auto count = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
+    if (ConvertPixelsForBlindness(pixels, count, type, control) == ConversionOutcome::Cancelled)
+        return {PictureJobStatus::Cancelled, {}};
+
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, png ? "png" : "bmp");
+        if (!writer.write(image)) return {PictureJobStatus::CannotSave, writer.errorString()};
+    }
+    image = QImage();  // give the pixels back before the write
+    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
+
+    std::string error;
+    if (!WriteFileSafely(QFile::encodeName(output).toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &error))
+        return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    return {};
+}
+
+}  // namespace pigmora

@@ -1,0 +1,78 @@
+#include "core/interchange/GplFormat.h"
+
+#include <charconv>
+
+#include "core/interchange/TextLines.h"
+#include "core/text/Cp950.h"
+#include "core/text/LineReader.h"
+
+namespace pigmora {
+
+namespace {
+
+// Reads one number 0..255 after blanks; moves `text` past it.
+bool ReadComponent(std::string_view& text, int& value)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || value < 0 || value > 255)
+        return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return text.empty() || text.front() == ' ' || text.front() == '\t';
+}
+
+// Names must not break the line they stand on.
+std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return text;
+}
+
+}  // namespace
+
+std::string WriteGplPalette(const ExportSource& source, ExchangeNotes&)
+{
+    const std::vector<PaletteEntry> entries = CollectEntries(source.items);
+    std::string text = "GIMP Palette\nName: " + OneLine(Cp950ToUtf8(source.setName)) + "\nColumns: 0\n#\n";
+    text.reserve(text.size() + entries.size() * 24);
+    char number[8];
+    for (const PaletteEntry& entry : entries) {
+        for (const int component : {entry.rgb.red, entry.rgb.green, entry.rgb.blue}) {
+            const int written = std::snprintf(number, sizeof number, "%3d ", component);
+            text.append(number, static_cast<std::size_t>(written));
+        }
+        text += '\t';
+        text += entry.caption.empty() ? HexName(entry.rgb) : OneLine(Cp950ToUtf8(entry.caption));
+        text += '\n';
+    }
+    return text;
+}
+
+bool ReadGplPalette(std::string_view bytes, ImportedItems& out)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const std::vector<std::string> lines = SplitLines(bytes);
+    if (lines.empty() || !Trimmed(lines.front()).starts_with("GIMP Palette"))
+        return false;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::string_view line = lines[i];
+        const std::string_view trimmed = Trimmed(line);
+        if (trimmed.empty() || trimmed.front() == '#' || trimmed.starts_with("Name:") || trimmed.starts_with("Columns:"))
+            continue;
+        int red = 0, green = 0, blue = 0;
+        if (!ReadComponent(line, red) || !ReadComponent(line, green) || !ReadComponent(line, blue))
+            continue;
+        std::string_view name = Trimmed(line);
+        // GIMP calls colours without a name "Untitled".
+        if (name == "Untitled")
+            name = {};
+        out.AddColorUtf8(red, green, blue, name);
+    }
+    return true;
+}
+
+}  // namespace pigmora

@@ -1,0 +1,21 @@
+#pragma once
+// Small text helpers of the text palette formats.
+
+#include <string>
+#include <string_view>
+
+namespace pigmora {
+
+// Without spaces and control characters at both ends.
+std::string_view Trimmed(std::string_view text);
+// ASCII letters in upper case; other bytes as they are.
+std::string UpperAscii(std::string_view text);
+// & < > " ' written as entities, so the text cannot end an attribute or open a tag.
+// Bytes of double-byte characters are left alone (their trail bytes never fall in
+// the range of these five).
+std::string EscapeMarkup(std::string_view text);
+// The five entities above and decimal or hexadecimal character references (the
+// latter as UTF-8) turned back into characters.
+std::string UnescapeMarkup(std::string_view text);
+
+}  // namespace pigmora

@@ -1,0 +1,52 @@
+#pragma once
+// Converts a buffer of pixels to how they look under one colour-vision deficiency:
+// the same result as SimulateBlindColor per pixel, written for speed. The levels
+// and weights of every component value and the type's table column are worked out
+// once; the loop allocates nothing, and the buffer is split over the machine's cores.
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "core/tools/BlindTable.h"
+
+namespace pigmora {
+
+class BlindPixelConverter {
+public:
+    // type 0..8; another type leaves pixels unchanged, as SimulateBlindColor does.
+    explicit BlindPixelConverter(int type);
+
+    // Pixels are 32-bit words 0xAARRGGBB (red in bits 16..23); alpha is kept.
+    void Convert(std::uint32_t* pixels, std::size_t count) const;
+
+private:
+    struct Component {
+        std::uint16_t nearOffset;  // near level index times the component's row stride
+        std::uint16_t farOffset;
+        std::uint8_t distance;
+    };
+    std::array<std::uint32_t, kLatticeSize> column_{};
+    std::array<std::array<Component, 256>, 3> components_{};  // red, green, blue
+};
+
+enum class ConversionOutcome { Finished, Cancelled };
+
+struct ConversionControl {
+    // Set from any thread; the work stops within a few milliseconds.
+    const std::atomic<bool>* cancel = nullptr;
+    // Called on the calling thread with each new whole percent done, rising, ending at 100
+    // when the work finishes. May be empty.
+    std::function<void(int percent)> progress;
+    // Worker threads; 0 means one per core.
+    unsigned threads = 0;
+};
+
+// Converts the buffer in place. When cancelled, part of it is converted and the
+// rest is not: the caller discards it.
+ConversionOutcome ConvertPixelsForBlindness(std::uint32_t* pixels, std::size_t count, int type,
+                                            const ConversionControl& control = {});
+
+}  // namespace pigmora

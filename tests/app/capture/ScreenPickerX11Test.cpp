@@ -1,0 +1,194 @@
+// The screen picker on a real X11 display at the common scale factors. The test starts
+// its own Xvfb (1920 x 1080) and, for each factor, runs itself as a child on it with
+// QT_SCALE_FACTOR set: the child paints the root window red up to column 959 and blue
+// from 960, reads the screen for real, moves the real pointer onto each side of the
+// edge and checks that the picker takes the device pixel under it.
+#include <xcb/xcb.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+#include <cstdio>
+
+#include "app/capture/TForm2.h"
+#include "support/FakeToolHost.h"
+#include "app/platform/ColorPanel.h"
+#include "app/swatch/SwatchListBox.h"
+#include "app/swatch/TColorList.h"
+
+using namespace pigmora;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kBlue = 0x0000FF;
+
+xcb_connection_t* Connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t Root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
+}
+
+// Red up to column 959, blue from 960, as the root window's background.
+void PaintRootWindow()
+{
+    xcb_connection_t* c = Connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, screen->width_in_pixels, screen->height_in_pixels);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    xcb_create_gc(c, gc, pixmap, XCB_GC_FOREGROUND, &kRed);
+    const xcb_rectangle_t left{0, 0, 960, screen->height_in_pixels};
+    xcb_poly_fill_rectangle(c, pixmap, gc, 1, &left);
+    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &kBlue);
+    const xcb_rectangle_t right{960, 0, uint16_t(screen->width_in_pixels - 960), screen->height_in_pixels};
+    xcb_poly_fill_rectangle(c, pixmap, gc, 1, &right);
+    xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXMAP, &pixmap);
+    xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
+    xcb_free_gc(c, gc);
+    xcb_free_pixmap(c, pixmap);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // the server has done it all
+}
+
+void WarpPointer(int x, int y)
+{
+    xcb_warp_pointer(Connection(), XCB_NONE, Root(), 0, 0, 0, 0, int16_t(x), int16_t(y));
+    xcb_flush(Connection());
+}
+
+// Processes events until the picker's read-out says the expected text.
+bool WaitForReadOut(const QLabel* label, const QString& expected)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (label->text() != expected && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    return label->text() == expected;
+}
+
+#define CHILD_CHECK(condition, ...)                   \
+    if (!(condition)) {                               \
+        std::fprintf(stderr, __VA_ARGS__);            \
+        std::fprintf(stderr, "\n");                   \
+        return 1;                                     \
+    }
+
+int RunChild(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    PaintRootWindow();
+    pigmora::testing::FakeToolHost host;
+    TForm2 picker{host};
+    picker.PickMode = 1;
+    picker.CaptureAndShow();
+    CHILD_CHECK(QTest::qWaitForWindowExposed(&picker), "picker not shown");
+    const QImage& image = picker.Picture().image;
+    CHILD_CHECK(image.size() == QSize(1920, 1080), "picture %dx%d", image.width(), image.height());
+    CHILD_CHECK(image.pixel(959, 700) == 0xFFFF0000 && image.pixel(960, 700) == 0xFF0000FF,
+                "picture edge %08x %08x", image.pixel(959, 700), image.pixel(960, 700));
+
+    const auto* readOut = picker.findChild<QLabel*>(QStringLiteral("LabelXY"));
+    const auto* panel = picker.findChild<ColorPanel*>(QStringLiteral("Panel2"));
+    for (const int column : {958, 959, 960, 961}) {
+        WarpPointer(column, 700);
+        const QString expected = QStringLiteral("X : %1 , Y : 700").arg(column);
+        CHILD_CHECK(WaitForReadOut(readOut, expected), "pointer on %d: read-out \"%s\"", column,
+                    qPrintable(readOut->text()));
+        const ColorInt colour = column <= 959 ? MakeColor(255, 0, 0) : MakeColor(0, 0, 255);
+        CHILD_CHECK(panel->Color() == colour, "pointer on %d: colour %d", column, panel->Color());
+    }
+
+    // The arrow keys move the real pointer by one device pixel.
+    WarpPointer(959, 700);
+    CHILD_CHECK(WaitForReadOut(readOut, QStringLiteral("X : 959 , Y : 700")), "back on 959");
+    QTest::keyClick(picker.ColorList1()->ListBox(), Qt::Key_Right);
+    CHILD_CHECK(WaitForReadOut(readOut, QStringLiteral("X : 960 , Y : 700")), "right arrow: \"%s\"",
+                qPrintable(readOut->text()));
+    QTest::keyClick(picker.ColorList1()->ListBox(), Qt::Key_Left);
+    CHILD_CHECK(WaitForReadOut(readOut, QStringLiteral("X : 959 , Y : 700")), "left arrow: \"%s\"",
+                qPrintable(readOut->text()));
+
+    // A click where Qt puts the pointer takes the device pixel under it.
+    QWidget* picture = picker.findChild<QWidget*>(QStringLiteral("Image1"));
+    QTest::mouseClick(picture, Qt::LeftButton, {}, picture->mapFromGlobal(QCursor::pos()));
+    const std::vector<std::string> expected{std::to_string(MakeColor(255, 0, 0))};
+    CHILD_CHECK(picker.ColorList1()->Items().Items() == expected, "click took %s",
+                picker.ColorList1()->Items().Items().empty() ? "nothing"
+                                                             : picker.ColorList1()->Items().Items()[0].c_str());
+    return 0;
+}
+
+}  // namespace
+
+class ScreenPickerX11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Xvfb picks a free display and says its number.
+        xvfb_.setProgram(QStringLiteral("Xvfb"));
+        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        xvfb_.start();
+        QVERIFY2(xvfb_.waitForStarted(5000), "Xvfb did not start");
+        QByteArray number;
+        for (int tries = 0; tries < 100 && !number.contains('\n'); ++tries) {
+            xvfb_.waitForReadyRead(100);
+            number += xvfb_.readAllStandardOutput();
+        }
+        QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display number");
+        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+    }
+
+    void cleanupTestCase()
+    {
+        xvfb_.terminate();
+        if (!xvfb_.waitForFinished(3000))
+            xvfb_.kill();
+    }
+
+    void takesTheDevicePixelUnderTheRealPointer_data()
+    {
+        QTest::addColumn<QString>("factor");
+        for (const char* factor : {"1", "1.25", "1.5", "2"})
+            QTest::newRow(factor) << QString::fromLatin1(factor);
+    }
+    void takesTheDevicePixelUnderTheRealPointer()
+    {
+        QFETCH(QString, factor);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display_);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+    }
+
+private:
+    QProcess xvfb_;
+    QString display_;
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--child") == 0)
+        return RunChild(argc, argv);
+    QCoreApplication application(argc, argv);
+    ScreenPickerX11Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ScreenPickerX11Test.moc"

@@ -1,0 +1,191 @@
+// `pigmora convert` run as the real program: every reader into every writer, and
+// each way it can fail.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/interchange/PaletteFormats.h"
+#include "core/swatch/SwatchItem.h"
+
+using namespace pigmora;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run Pigmora(const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));  // it needs no display
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PIGMORA_PROGRAM), args);
+    if (!process.waitForFinished(30000))
+        qFatal("pigmora did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Name(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::vector<std::string> Colours()
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < 20; ++i)
+        items.push_back(ColorItemText(MakeColor(i * 13, 255 - i * 11, (i * 37) % 256)));
+    return items;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class ConvertCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void convertsEveryReaderIntoEveryWriter_data();
+    void convertsEveryReaderIntoEveryWriter();
+    void failsWithOneClearLine_data();
+    void failsWithOneClearLine();
+    void failedWriteKeepsTheOldFile();
+    void warnsAboutWhatTheFormatLoses();
+    void helpListsTheCommandAndFormats();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void ConvertCommandTest::convertsEveryReaderIntoEveryWriter_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const PaletteFormat& reader : PaletteFormats()) {
+        if (reader.read == nullptr)
+            continue;
+        for (const PaletteFormat& writer : PaletteFormats())
+            QTest::addRow("%s-%s", reader.name.data(), writer.name.data()) << Name(reader.name) << Name(writer.name);
+    }
+}
+
+void ConvertCommandTest::convertsEveryReaderIntoEveryWriter()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const PaletteFormat* reader = FindPaletteFormat(from.toStdString());
+    const PaletteFormat* writer = FindPaletteFormat(to.toStdString());
+    const QString input = dir_.filePath(QStringLiteral("in-%1-%2%3").arg(from, to, Name(reader->extension)));
+    const QString output = dir_.filePath(QStringLiteral("out-%1-%2%3").arg(from, to, Name(writer->extension)));
+    ExportSource source;
+    source.items = Colours();
+    ExchangeNotes notes;
+    const std::string bytes = ExportPalette(*reader, source, notes);
+    Write(input, QByteArray::fromStdString(bytes));
+
+    const Run run = Pigmora({QStringLiteral("convert"), input, output});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QString());
+    const QByteArray written = ReadAll(output);
+    QVERIFY(!written.isEmpty());
+    if (writer->read != nullptr) {
+        ImportedItems back;
+        QVERIFY(writer->read(written.toStdString(), back));
+        QCOMPARE(back.items, Colours());
+    } else {
+        // The export-only formats show each colour's hex code.
+        QVERIFY(written.contains("0DF425") || written.contains("0.0509803921568627"));
+    }
+}
+
+void ConvertCommandTest::failsWithOneClearLine_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QByteArray>("inputBytes");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown input") << "a.txt" << QByteArray("x") << "b.aco" << "unknown input extension";
+    QTest::newRow("export-only input") << "a.css" << QByteArray("x") << "b.aco" << "unknown input extension";
+    QTest::newRow("unknown output") << "a.act" << QByteArray(3, '\x10') << "b.png" << "unknown output extension";
+    QTest::newRow("missing input") << "missing.act" << QByteArray() << "b.aco" << "missing.act";
+    QTest::newRow("malformed gpl") << "a.gpl" << QByteArray("255 0 0 Red\n") << "b.aco" << "not a valid GPL file";
+    QTest::newRow("malformed ase") << "a.ase" << QByteArray("ASEX\0\1\0\0", 8) << "b.gpl" << "not a valid ASE file";
+    QTest::newRow("malformed aco") << "a.aco" << QByteArray("\0\1", 2) << "b.gpl" << "not a valid ACO file";
+    QTest::newRow("acf without data") << "a.acf" << QByteArray("ACF 1.0\r\n65535 0 0\r\n") << "b.gpl"
+                                      << "not a valid ACF file";
+    QTest::newRow("output folder missing") << "a.act" << QByteArray(3, '\x10') << "no/such/b.aco" << "no/such/b.aco";
+}
+
+void ConvertCommandTest::failsWithOneClearLine()
+{
+    QFETCH(QString, input);
+    QFETCH(QByteArray, inputBytes);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+    if (!inputBytes.isEmpty())
+        Write(dir_.filePath(input), inputBytes);
+    const Run run = Pigmora({QStringLiteral("convert"), dir_.filePath(input), dir_.filePath(output)});
+    QVERIFY(run.status != 0);
+    QVERIFY2(run.err.startsWith(QStringLiteral("pigmora convert: ")), qPrintable(run.err));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY(!QFile::exists(dir_.filePath(output)));
+}
+
+void ConvertCommandTest::failedWriteKeepsTheOldFile()
+{
+    const QString input = dir_.filePath(QStringLiteral("keep.act"));
+    const QString output = dir_.filePath(QStringLiteral("keep.aco"));
+    Write(input, QByteArray(6, '\x20'));
+    Write(output, "precious");
+    QFile::setPermissions(output, QFileDevice::ReadOwner);
+    const Run run = Pigmora({QStringLiteral("convert"), input, output});
+    QVERIFY(run.status != 0);
+    QVERIFY2(run.err.contains(QStringLiteral("keep.aco")), qPrintable(run.err));
+    QCOMPARE(ReadAll(output), QByteArray("precious"));
+    QVERIFY(Pigmora({QStringLiteral("convert"), input}).status != 0);
+}
+
+void ConvertCommandTest::warnsAboutWhatTheFormatLoses()
+{
+    const QString input = dir_.filePath(QStringLiteral("named.gpl"));
+    Write(input, "GIMP Palette\nName: x\n#\n255 0 0 Red\n0 0 255 Blue\n");
+    const Run toAct = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.act"))});
+    QCOMPARE(toAct.status, 0);
+    QVERIFY2(toAct.err.contains(QStringLiteral("warning: ACT keeps no captions; 2 caption(s) left out")),
+             qPrintable(toAct.err));
+    const Run toAco = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.aco"))});
+    QCOMPARE(toAco.status, 0);
+    QCOMPARE(toAco.err, QString());
+}
+
+void ConvertCommandTest::helpListsTheCommandAndFormats()
+{
+    const Run run = Pigmora({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.contains(QStringLiteral("pigmora convert INPUT OUTPUT")));
+    QVERIFY(run.out.contains(QStringLiteral("Reads:  .color .act .acf .aco .usl .gpl .ase")));
+    QVERIFY(run.out.contains(QStringLiteral("Writes: .color .act .acf .aco .ai .usl .css .html .gpl .ase")));
+}
+
+QTEST_GUILESS_MAIN(ConvertCommandTest)
+#include "ConvertCommandTest.moc"

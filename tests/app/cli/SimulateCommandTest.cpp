@@ -1,0 +1,148 @@
+// `pigmora simulate` run as a user runs it: the real program, no display, pictures
+// in a temporary folder; each failure exits non-zero with one line on stderr.
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/tools/BlindSimulation.h"
+
+using namespace pigmora;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString err;
+};
+
+Run Simulate(const QStringList& args)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // no display needed at all
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PIGMORA_PROGRAM), QStringList{QStringLiteral("simulate")} + args);
+    if (!process.waitForFinished(60000)) return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QRgb Expected(QRgb pixel, int type)
+{
+    const Rgb rgb = SplitColor(SimulateBlindColor(MakeColor(qRed(pixel), qGreen(pixel), qBlue(pixel)), type));
+    return qRgb(rgb.red, rgb.green, rgb.blue);
+}
+
+}  // namespace
+
+class SimulateCommandTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString input_;
+    QImage picture_;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        picture_ = QImage(7, 3, QImage::Format_RGB32);
+        for (int y = 0; y < picture_.height(); ++y)
+            for (int x = 0; x < picture_.width(); ++x) picture_.setPixel(x, y, qRgb(x * 37, 255 - y * 60, 26 + x * y));
+        input_ = Path(QStringLiteral("in.png"));
+        QVERIFY(picture_.save(input_));
+    }
+
+    void convertsUnderEachType_data()
+    {
+        QTest::addColumn<QString>("typeArgument");
+        QTest::addColumn<int>("type");
+        for (int type = 1; type <= 8; ++type) {
+            const std::string_view name = BlindTypeName(type);
+            const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+            QTest::newRow(qPrintable(text)) << text << type;
+            QTest::newRow(qPrintable(QString::number(type))) << QString::number(type) << type;
+        }
+    }
+
+    void convertsUnderEachType()
+    {
+        QFETCH(QString, typeArgument);
+        QFETCH(int, type);
+        const QString output = Path(QStringLiteral("out-%1.bmp").arg(typeArgument));
+        const Run run = Simulate({typeArgument, input_, output});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QString());
+
+        QImage result(output, "BMP");
+        QCOMPARE(result.size(), picture_.size());
+        for (int y = 0; y < picture_.height(); ++y)
+            for (int x = 0; x < picture_.width(); ++x)
+                QCOMPARE(result.pixel(x, y), Expected(picture_.pixel(x, y), type));
+    }
+
+    void writesPngWhenTheNameSaysSo()
+    {
+        const QString output = Path(QStringLiteral("out.PNG"));
+        QCOMPARE(Simulate({QStringLiteral("protanopia"), input_, output}).exitCode, 0);
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("\x89PNG", 4));
+    }
+
+    void failsClearly_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString out = dir_.filePath(QStringLiteral("failed.bmp"));
+        QTest::newRow("missing input") << QStringList{"1", dir_.filePath("nothing.jpg"), out} << 1 << "no such file";
+        QTest::newRow("not a picture") << QStringList{"1", dir_.filePath("text.jpg"), out} << 1 << "cannot read";
+        QTest::newRow("unwritable output") << QStringList{"1", input_, dir_.filePath("no/such/folder/x.bmp")} << 1
+                                           << "cannot write";
+        QTest::newRow("unknown type") << QStringList{"protan", input_, out} << 2 << "unknown type";
+        QTest::newRow("type 0") << QStringList{"0", input_, out} << 2 << "unknown type";
+        QTest::newRow("too few arguments") << QStringList{"1", input_} << 2 << "expected TYPE INPUT OUTPUT";
+    }
+
+    void failsClearly()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFile text(Path(QStringLiteral("text.jpg")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture\n");
+        text.close();
+
+        const Run run = Simulate(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFile::exists(Path(QStringLiteral("failed.bmp"))));
+    }
+
+    void keepsAProtectedOutputAsItWas()
+    {
+        const QString output = Path(QStringLiteral("protected.bmp"));
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("old");
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+        const Run run = Simulate({QStringLiteral("2"), input_, output});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("cannot write")), qPrintable(run.err));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SimulateCommandTest)
+#include "SimulateCommandTest.moc"

@@ -1,0 +1,178 @@
+#include "core/interchange/TPaletteExchange.h"
+
+#include <gtest/gtest.h>
+
+#include "core/interchange/PaletteFormats.h"
+#include "tests/core/interchange/PaletteTestSupport.h"
+#include "tests/common/TempFolder.h"
+
+namespace pigmora {
+namespace {
+
+using namespace testing_support;
+using Items = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+// A stand-in for the main window: one open set (or none) and a scripted new-set dialog.
+struct FakeHost {
+    bool setOpen = true;
+    bool acceptNewSet = true;
+    int newSetAsked = 0;
+    Items items;
+    fs::path setFile;
+
+    void Attach(TPaletteExchange& exchange)
+    {
+        exchange.Host.IsSetOpen = [this] { return setOpen; };
+        exchange.Host.NewSet = [this] {
+            ++newSetAsked;
+            if (!acceptNewSet)
+                return false;
+            setOpen = true;
+            items.clear();
+            return true;
+        };
+        exchange.Host.Items = [this] { return items; };
+        exchange.Host.OpenSetFile = [this] { return setFile; };
+        exchange.Host.SetName = [] { return std::string("Set"); };
+        exchange.Host.AppendItems = [this](const Items& more) { items.insert(items.end(), more.begin(), more.end()); };
+        exchange.Host.Today = [] { return std::string("2026/12/16"); };
+    }
+};
+
+class PaletteExchangeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        host.items = MixedSet();
+        host.setFile = folder / "Set.color";
+        TempFolder::Put(host.setFile, "-\r\n255\r\nSky \r\n16711680\r\n");
+        host.Attach(exchange);
+    }
+
+    TempFolder folder;
+    FakeHost host;
+    TPaletteExchange exchange;
+};
+
+TEST_F(PaletteExchangeTest, FormatNamesAreExact)
+{
+    EXPECT_TRUE(exchange.Export("ACT", folder / "a.act"));
+    EXPECT_FALSE(exchange.Export("act", folder / "b.act"));
+    EXPECT_FALSE(fs::exists(folder / "b.act"));
+    EXPECT_FALSE(exchange.Import("AI", folder / "a.act", true));
+}
+
+TEST_F(PaletteExchangeTest, ColorExportCopiesTheSetFile)
+{
+    ASSERT_TRUE(exchange.Export("COLOR", folder / "copy.color"));
+    EXPECT_EQ(TempFolder::Get(folder / "copy.color"), TempFolder::Get(host.setFile));
+    host.setFile = folder / "missing.color";
+    EXPECT_FALSE(exchange.Export("COLOR", folder / "other.color"));
+}
+
+TEST_F(PaletteExchangeTest, FailedWriteKeepsTheOldTarget)
+{
+    const fs::path target = folder / "old.aco";
+    TempFolder::Put(target, "precious");
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_FALSE(exchange.Export("ACO", target));
+    EXPECT_FALSE(exchange.LastError().empty());
+    EXPECT_EQ(TempFolder::Get(target), "precious");
+    EXPECT_FALSE(exchange.Export("ACO", folder / "no-such-folder" / "x.aco"));
+}
+
+TEST_F(PaletteExchangeTest, ImportAppendsToTheOpenSet)
+{
+    TempFolder::Put(folder / "in.act", Bytes("01 02 03 04 05 06"));
+    ASSERT_TRUE(exchange.Import("ACT", folder / "in.act", true));
+    EXPECT_EQ(host.newSetAsked, 0);
+    EXPECT_EQ(host.items, (Items{"-", Color(255, 0, 0), TextItemText("Sky"), Color(0, 0, 255), Color(1, 2, 3),
+                                 Color(4, 5, 6)}));
+}
+
+TEST_F(PaletteExchangeTest, AppendWithoutAnOpenSetAsksForANewOne)
+{
+    TempFolder::Put(folder / "in.act", Bytes("01 02 03"));
+    host.setOpen = false;
+    ASSERT_TRUE(exchange.Import("ACT", folder / "in.act", true));
+    EXPECT_EQ(host.newSetAsked, 1);
+    EXPECT_EQ(host.items, Items{Color(1, 2, 3)});
+}
+
+TEST_F(PaletteExchangeTest, DecliningTheNewSetImportsNothing)
+{
+    TempFolder::Put(folder / "in.act", Bytes("01 02 03"));
+    host.acceptNewSet = false;
+    EXPECT_FALSE(exchange.Import("ACT", folder / "in.act", false));
+    EXPECT_EQ(host.newSetAsked, 1);
+    EXPECT_EQ(host.items, MixedSet());
+}
+
+TEST_F(PaletteExchangeTest, AcfWithoutDataFailsAfterTheNewSetWasMade)
+{
+    TempFolder::Put(folder / "in.acf", "ACF 1.0\r\n65535 0 0\r\n");
+    EXPECT_FALSE(exchange.Import("ACF", folder / "in.acf", false));
+    EXPECT_EQ(host.newSetAsked, 1);
+    EXPECT_TRUE(host.items.empty());
+}
+
+TEST_F(PaletteExchangeTest, MissingFileFails)
+{
+    EXPECT_FALSE(exchange.Import("ACO", folder / "missing.aco", true));
+    EXPECT_FALSE(exchange.LastError().empty());
+}
+
+TEST_F(PaletteExchangeTest, NotesWhatTheFormatDrops)
+{
+    ASSERT_TRUE(exchange.Export("CSS", folder / "a.css"));
+    EXPECT_EQ(exchange.Notes(), (ExchangeNotes{{ExchangeNoteKind::CaptionsDropped, 1},
+                                               {ExchangeNoteKind::SeparatorsDropped, 1}}));
+    ASSERT_TRUE(exchange.Export("HTML", folder / "a.html"));
+    EXPECT_TRUE(exchange.Notes().empty());
+
+    // Names carry a separator that ends a caption's group, not one between unnamed colours.
+    host.items = {TextItemText("Cap"), Color(1, 1, 1), "-", Color(2, 2, 2), "-", Color(3, 3, 3)};
+    ASSERT_TRUE(exchange.Export("ACO", folder / "a.aco"));
+    EXPECT_EQ(exchange.Notes(), (ExchangeNotes{{ExchangeNoteKind::SeparatorsDropped, 1}}));
+}
+
+// Every format that reads: export, import, same colours in the same order.
+class RoundTripTest : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(RoundTripTest, ColoursComeBackInOrder)
+{
+    const PaletteFormat* format = FindPaletteFormat(GetParam());
+    ASSERT_NE(format, nullptr);
+    Items colours;
+    for (int i = 0; i < 300; ++i)
+        colours.push_back(Color((i * 7) % 256, (i * 13) % 256, (i * 29) % 256));
+    ExchangeNotes notes;
+    ImportedItems out;
+    ASSERT_TRUE(format->read(ExportPalette(*format, SourceOf(colours), notes), out));
+    EXPECT_EQ(out.items, colours);
+}
+
+std::vector<std::string_view> ReadableFormats()
+{
+    std::vector<std::string_view> names;
+    for (const PaletteFormat& format : PaletteFormats())
+        if (format.read != nullptr)
+            names.push_back(format.name);
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest, testing::ValuesIn(ReadableFormats()),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(PaletteFormatsTest, ExtensionsChooseFormatsWhateverTheirCase)
+{
+    EXPECT_EQ(PaletteFormatOfPath("x/y.ACO")->name, "ACO");
+    EXPECT_EQ(PaletteFormatOfPath("y.color")->name, "COLOR");
+    EXPECT_EQ(PaletteFormatOfPath("y.gpl")->name, "GPL");
+    EXPECT_EQ(PaletteFormatOfPath("y.txt"), nullptr);
+    EXPECT_EQ(PaletteFormatOfPath("noextension"), nullptr);
+}
+
+}  // namespace
+}  // namespace pigmora
