@@ -34,6 +34,10 @@ void ReportWriteResult(const std::filesystem::path& file, bool written, const st
 
 bool SaveSettingsFile(const IniFile& ini)
 {
+    // A file that could not be read is not written over; the user was told when it
+    // was read, and is not told again at every save.
+    if (ini.ReadFailed())
+        return false;
     std::string error;
     const bool written = ini.Save(&error);
     ReportWriteResult(ini.Path(), written, error, QStringLiteral("無法寫入設定檔，設定沒有儲存："));

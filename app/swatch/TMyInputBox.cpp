@@ -67,6 +67,9 @@ void TMyInputBox::FormShow()
 
 void TMyInputBox::SaveHistory()
 {
+    // An unreadable history is never written over; that was said when it was read.
+    if (history_.ReadFailed())
+        return;
     std::string error;
     const bool written = history_.Save(HistoryPath(), &error);
     platform::ReportWriteResult(HistoryPath(), written, error, QStringLiteral("無法寫入輸入記錄檔："));
