@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Cp950.h"
-#include "tests/core/swatch/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace pigmora {
 namespace {

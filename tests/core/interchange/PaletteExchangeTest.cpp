@@ -4,7 +4,7 @@
 
 #include "core/interchange/PaletteFormats.h"
 #include "tests/core/interchange/PaletteTestSupport.h"
-#include "tests/core/swatch/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace pigmora {
 namespace {

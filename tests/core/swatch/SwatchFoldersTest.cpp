@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/swatch/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 namespace pigmora {
 namespace {
