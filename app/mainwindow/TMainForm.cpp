@@ -786,8 +786,8 @@ void TMainForm::moveEvent(QMoveEvent* event)
 
 void TMainForm::FormShow()
 {
-    // Until the first exit writes config.ini, every show opens the home page, when
-    // one is configured at build time.
+    // On a first start (no config.ini written yet) the home page opens, when one is
+    // configured at build time; this runs on the first show only.
     std::error_code error;
     if (!HomePageUrl.isEmpty() && !std::filesystem::exists(ConfigPath(), error))
         platform::OpenUrl(QUrl(HomePageUrl));

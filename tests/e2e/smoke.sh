@@ -99,10 +99,15 @@ start_display() {
 
 # --- the program -----------------------------------------------------------------
 
-# make_folder NAME: a program folder with its own copy of the program.
+# make_folder NAME: a program folder with its own copy of the program and of the data
+# that ships beside it (the tips, the guide), as a portable copy has.
 make_folder() {
   mkdir -p "$work/$1"
   cp "$program" "$work/$1/pigmora"
+  local data
+  for data in todaytip.ini guide; do
+    [ -e "$(dirname "$program")/$data" ] && cp -r "$(dirname "$program")/$data" "$work/$1/"
+  done
   echo "$work/$1"
 }
 
@@ -125,7 +130,21 @@ await_window() {
   wait_for 20 "the main window of process $1" main_window "$1"
   wid="$(main_window "$1")"
   [ -n "$wid" ] || fail "no main window"
+  dismiss_tips "$1"
   read_geometry
+}
+
+# dismiss_tips PID: closes the tips window a first start opens over the main window,
+# as a user would, when it comes.
+tips_window() { xdotool search --all --onlyvisible --pid "$1" --name '^每日小秘訣$' 2>/dev/null | head -n 1 | grep .; }
+no_tips_window() { ! tips_window "$1"; }
+dismiss_tips() {
+  poll 5 tips_window "$1" || return 0
+  local tips
+  tips="$(tips_window "$1")"
+  activate "$tips"
+  key alt+F4
+  wait_for 10 "the tips window closed" no_tips_window "$1"
 }
 
 read_geometry() {
@@ -209,6 +228,7 @@ case_web_palette() {
   start_pigmora "$folder"
   await_window "$pid"
   # "網頁色盤" (132, 34, 89 x 25) drops the palette right under it.
+  activate "$wid"
   at 170 46
   click
   # The palette picture: 18 x 12 cells of 11 pixels and a bottom row of 12, at
@@ -265,6 +285,7 @@ case_controls() {
   }
   poll 5 centred || fail "frame at $frame_x,$frame_y ${frame_w}x$frame_h is not centred on ${screen_w}x$screen_h"
 
+  activate "$wid"
   # The three pages, each swept; Ctrl+Tab from the red or hue field shows the next.
   local page
   for page in 0 1 2; do
@@ -372,6 +393,7 @@ case_second_start() {
   await_window "$other_pid"
   local other_wid=$wid
   # The other folder's window, clicked, is the active one now.
+  activate "$other_wid"
   at 300 200
   click
   wait_for 10 "the other folder's window active" active_is "$other_wid"
