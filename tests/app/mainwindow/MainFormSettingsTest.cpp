@@ -12,7 +12,7 @@
 #include "core/text/LineReader.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
-#include "tests/common/SpecialFiles.h"
+#include "tests/common/NonRegularFiles.h"
 #include "tests/common/Unprivileged.h"
 
 using namespace pigmora;

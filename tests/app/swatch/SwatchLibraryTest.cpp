@@ -13,7 +13,7 @@
 #include "core/text/SafeFile.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
-#include "tests/common/SpecialFiles.h"
+#include "tests/common/NonRegularFiles.h"
 #include "tests/common/Unprivileged.h"
 
 using namespace pigmora;

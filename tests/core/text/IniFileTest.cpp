@@ -8,7 +8,7 @@
 #include <optional>
 #include <random>
 
-#include "tests/common/SpecialFiles.h"
+#include "tests/common/NonRegularFiles.h"
 #include "tests/common/TempFolder.h"
 #include "tests/common/Unprivileged.h"
 

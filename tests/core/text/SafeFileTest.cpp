@@ -10,7 +10,7 @@
 #include <fstream>
 #include <random>
 
-#include "tests/common/SpecialFiles.h"
+#include "tests/common/NonRegularFiles.h"
 #include "tests/common/Unprivileged.h"
 
 namespace pigmora {
