@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <new>
 
+#include "app/tools/JpegToBmpConversion.h"
 #include "core/text/SafeFile.h"
 #include "core/tools/BmpEncoding.h"
 
@@ -50,6 +51,9 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
 {
     if (!QFileInfo(source).isFile()) return {PictureJobStatus::MissingSource, source};
     const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    if (!png) {
+        if (std::optional<PictureJobResult> done = ConvertJpegToBmp(source, output, type, control)) return *done;
+    }
 
     QImage image;
     if (PictureJobResult read = ReadPicture(source, png, image); read.status != PictureJobStatus::Done) return read;

@@ -36,16 +36,17 @@ bool FailRead(std::string* error, ReadProblem* problem, ReadProblem kind, const 
     return Fail(error, ReadProblemText(kind), path, err);
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+bool WriteAllAt(int fd, std::uint64_t offset, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += static_cast<std::uint64_t>(written);
     }
     return true;
 }
@@ -146,72 +147,123 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::str
     return true;
 }
 
-bool WriteFileSafely(const std::filesystem::path& requested, std::string_view bytes, std::string* error)
+bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error)
 {
-    std::filesystem::path path = requested;
+    SafeFileWriter writer;
+    if (!writer.Open(path, error))
+        return false;
+    writer.WriteAt(0, bytes);  // a failure here is reported by Commit
+    return writer.Commit(error);
+}
+
+SafeFileWriter::~SafeFileWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+bool SafeFileWriter::Abandon(std::string* error, const std::string& what, int err)
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temporary_.c_str());
+    }
+    return Fail(error, what, path_, err);
+}
+
+bool SafeFileWriter::Open(const std::filesystem::path& requested, std::string* error)
+{
+    if (fd_ >= 0)
+        return Fail(error, "無法寫入檔案", requested, EBUSY);
+    path_ = requested;
     // Replace the file a link points to, not the link.
     std::error_code ec;
-    if (std::filesystem::is_symlink(path, ec)) {
-        path = std::filesystem::canonical(requested, ec);
+    if (std::filesystem::is_symlink(path_, ec)) {
+        path_ = std::filesystem::canonical(requested, ec);
         if (ec)
             return Fail(error, "無法找到連結指向的檔案", requested, ec.value());
     }
 
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
+    folder_ = path_.parent_path();
+    if (folder_.empty())
+        folder_ = ".";
 
     struct stat folderInfo {};
-    if (::stat(folder.c_str(), &folderInfo) != 0)
-        return Fail(error, "資料夾不存在", folder, errno);
+    if (::stat(folder_.c_str(), &folderInfo) != 0)
+        return Fail(error, "資料夾不存在", folder_, errno);
     if (!S_ISDIR(folderInfo.st_mode))
-        return Fail(error, "不是資料夾", folder);
+        return Fail(error, "不是資料夾", folder_);
     if ((folderInfo.st_mode & S_IWUSR) == 0)
-        return Fail(error, "資料夾有防寫保護", folder);
+        return Fail(error, "資料夾有防寫保護", folder_);
 
     struct stat fileInfo {};
-    const bool exists = ::stat(path.c_str(), &fileInfo) == 0;
+    const bool exists = ::stat(path_.c_str(), &fileInfo) == 0;
     if (!exists && errno != ENOENT)
-        return Fail(error, "無法檢查檔案", path, errno);
+        return Fail(error, "無法檢查檔案", path_, errno);
     if (exists) {
         if (!S_ISREG(fileInfo.st_mode))
-            return Fail(error, "不是一般檔案", path);
+            return Fail(error, "不是一般檔案", path_);
         if ((fileInfo.st_mode & S_IWUSR) == 0)
-            return Fail(error, "檔案有防寫保護", path);
+            return Fail(error, "檔案有防寫保護", path_);
     }
 
-    std::filesystem::path temporary;
-    const int fd = CreateTemporary(folder, temporary);
-    if (fd < 0)
-        return Fail(error, "無法在資料夾中建立暫存檔", path, errno);
-
-    const auto abandon = [&](const std::string& what, int err) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return Fail(error, what, path, err);
-    };
+    fd_ = CreateTemporary(folder_, temporary_);
+    if (fd_ < 0)
+        return Fail(error, "無法在資料夾中建立暫存檔", path_, errno);
+    writeError_ = 0;
     if (exists) {
-        if (::fchmod(fd, fileInfo.st_mode & 07777) != 0)
-            return abandon("無法設定新檔案的權限", errno);
-        if (::geteuid() == 0 && ::fchown(fd, fileInfo.st_uid, fileInfo.st_gid) != 0) {
+        if (::fchmod(fd_, fileInfo.st_mode & 07777) != 0)
+            return Abandon(error, "無法設定新檔案的權限", errno);
+        if (::geteuid() == 0 && ::fchown(fd_, fileInfo.st_uid, fileInfo.st_gid) != 0) {
             // The content matters more than the owner; keep going.
         }
     }
-    if (!WriteAll(fd, bytes))
-        return abandon("無法寫入檔案", errno);
-    if (::fsync(fd) != 0)
-        return abandon("無法將檔案寫入磁碟", errno);
+    return true;
+}
+
+bool SafeFileWriter::WriteAt(std::uint64_t offset, std::string_view bytes)
+{
+    if (fd_ < 0) {
+        int expected = 0;
+        writeError_.compare_exchange_strong(expected, EBADF);
+        return false;
+    }
+    if (WriteAllAt(fd_, offset, bytes))
+        return true;
+    int expected = 0;
+    writeError_.compare_exchange_strong(expected, errno != 0 ? errno : EIO);
+    return false;
+}
+
+void SafeFileWriter::StartFlushing(std::uint64_t offset, std::uint64_t size) const
+{
+    if (fd_ >= 0)
+        ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(size), SYNC_FILE_RANGE_WRITE);
+}
+
+bool SafeFileWriter::Commit(std::string* error)
+{
+    if (fd_ < 0)
+        return Fail(error, "無法寫入檔案", path_, EBADF);
+    if (const int err = writeError_.load(); err != 0)
+        return Abandon(error, "無法寫入檔案", err);
+    if (::fsync(fd_) != 0)
+        return Abandon(error, "無法將檔案寫入磁碟", errno);
+    const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) {
         const int err = errno;
-        ::unlink(temporary.c_str());
-        return Fail(error, "無法寫入檔案", path, err);
+        ::unlink(temporary_.c_str());
+        return Fail(error, "無法寫入檔案", path_, err);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
         const int err = errno;
-        ::unlink(temporary.c_str());
-        return Fail(error, "無法取代檔案", path, err);
+        ::unlink(temporary_.c_str());
+        return Fail(error, "無法取代檔案", path_, err);
     }
-    SyncFolder(folder);
+    SyncFolder(folder_);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +41,40 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::str
 // missing or write-protected folder even where the process could write anyway
 // (as root). On failure the old file is as it was and no temporary file is left.
 bool WriteFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+// The same safe replacement as WriteFileSafely for a file made piece by piece, in
+// any order: Open checks the target and makes the temporary file, WriteAt fills it,
+// Commit flushes it to disk and renames it over the target. A writer destroyed
+// before a successful Commit removes its temporary file and leaves the target as it
+// was.
+class SafeFileWriter {
+public:
+    SafeFileWriter() = default;
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    bool Open(const std::filesystem::path& path, std::string* error = nullptr);
+
+    // Writes the bytes at the offset. Several threads may write ranges that do not
+    // overlap at the same time. A failure is remembered and reported by Commit.
+    bool WriteAt(std::uint64_t offset, std::string_view bytes);
+
+    // Asks the system to start writing a finished range to disk now, so that the
+    // flush in Commit has less left to wait for.
+    void StartFlushing(std::uint64_t offset, std::uint64_t size) const;
+
+    bool Commit(std::string* error = nullptr);
+
+private:
+    bool Abandon(std::string* error, const std::string& what, int err);
+
+    std::filesystem::path path_;
+    std::filesystem::path folder_;
+    std::filesystem::path temporary_;
+    int fd_ = -1;
+    std::atomic<int> writeError_{0};
+};
 
 // True if the file or folder exists and its owner-write permission bit is off.
 bool IsWriteProtected(const std::filesystem::path& path);

@@ -37,25 +37,34 @@ BlindPixelConverter::BlindPixelConverter(int type)
     }
 }
 
-void BlindPixelConverter::Convert(std::uint32_t* pixels, std::size_t count) const
+inline std::uint32_t BlindPixelConverter::Simulate(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const
 {
-    const std::uint32_t* reds = components_[0].data();
-    const std::uint32_t* greens = components_[1].data();
-    const std::uint32_t* blues = components_[2].data();
-    const std::uint32_t* column = column_.data();
     const auto mix = [this](std::uint32_t a, std::uint32_t z, std::uint32_t distance) {
         const int av = static_cast<int>(a);
         return static_cast<std::uint32_t>(av + mix_[distance][av - static_cast<int>(z) + 255]);
     };
+    const std::uint32_t w = components_[0][red] + components_[1][green] + components_[2][blue];
+    const std::uint32_t a = column_[w & 0xFF];
+    const std::uint32_t z = column_[w >> 8 & 0xFF];
+    return mix(a >> 16, z >> 16, w >> 16 & 31) << 16 | mix(a >> 8 & 0xFF, z >> 8 & 0xFF, w >> 21 & 31) << 8 |
+           mix(a & 0xFF, z & 0xFF, w >> 26 & 31);
+}
+
+void BlindPixelConverter::Convert(std::uint32_t* pixels, std::size_t count) const
+{
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint32_t pixel = pixels[i];
-        const std::uint32_t w = reds[pixel >> 16 & 0xFF] + greens[pixel >> 8 & 0xFF] + blues[pixel & 0xFF];
-        const std::uint32_t a = column[w & 0xFF];
-        const std::uint32_t z = column[w >> 8 & 0xFF];
-        const std::uint32_t red = mix(a >> 16, z >> 16, w >> 16 & 31);
-        const std::uint32_t green = mix(a >> 8 & 0xFF, z >> 8 & 0xFF, w >> 21 & 31);
-        const std::uint32_t blue = mix(a & 0xFF, z & 0xFF, w >> 26 & 31);
-        pixels[i] = (pixel & 0xFF000000u) | red << 16 | green << 8 | blue;
+        pixels[i] = (pixel & 0xFF000000u) | Simulate(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF);
+    }
+}
+
+void BlindPixelConverter::ConvertBgr(unsigned char* pixels, std::size_t count) const
+{
+    for (unsigned char* end = pixels + count * 3; pixels != end; pixels += 3) {
+        const std::uint32_t simulated = Simulate(pixels[2], pixels[1], pixels[0]);
+        pixels[0] = static_cast<unsigned char>(simulated);
+        pixels[1] = static_cast<unsigned char>(simulated >> 8);
+        pixels[2] = static_cast<unsigned char>(simulated >> 16);
     }
 }
 

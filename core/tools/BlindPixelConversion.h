@@ -22,7 +22,13 @@ public:
     // Pixels are 32-bit words 0xAARRGGBB (red in bits 16..23); alpha is kept.
     void Convert(std::uint32_t* pixels, std::size_t count) const;
 
+    // Pixels are three bytes each, blue, green, red: the order of a 24-bit BMP row.
+    void ConvertBgr(unsigned char* pixels, std::size_t count) const;
+
 private:
+    // The simulated colour as 0x00RRGGBB.
+    std::uint32_t Simulate(std::uint32_t red, std::uint32_t green, std::uint32_t blue) const;
+
     // Per component value, one word that adds up over red, green and blue without
     // carries: bits 0..7 the near corner's share of the lattice index, bits 8..15 the
     // far corner's, and the component's distance from its near level in five bits of

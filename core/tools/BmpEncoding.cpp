@@ -19,27 +19,37 @@ void PutLittleEndian(char* at, std::uint32_t value, int bytes)
 
 }  // namespace
 
-std::string EncodeBmp24(const std::uint32_t* pixels, int width, int height, unsigned threads)
+std::size_t BmpRowStride24(int width) { return (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4; }
+
+std::string BmpHeader24(int width, int height)
 {
     if (width <= 0 || height <= 0) return {};
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    const std::size_t imageSize = stride * static_cast<std::size_t>(height);
+    const std::size_t imageSize = BmpRowStride24(width) * static_cast<std::size_t>(height);
     if (imageSize + kHeaderSize > std::numeric_limits<std::uint32_t>::max()) return {};
 
-    std::string file(kHeaderSize + imageSize, '\0');
-    char* header = file.data();
-    header[0] = 'B';
-    header[1] = 'M';
-    PutLittleEndian(header + 2, static_cast<std::uint32_t>(file.size()), 4);
-    PutLittleEndian(header + 10, kHeaderSize, 4);                            // where the pixels start
-    PutLittleEndian(header + 14, 40, 4);                                     // BITMAPINFOHEADER
-    PutLittleEndian(header + 18, static_cast<std::uint32_t>(width), 4);
-    PutLittleEndian(header + 22, static_cast<std::uint32_t>(height), 4);     // positive: bottom-up
-    PutLittleEndian(header + 26, 1, 2);                                      // planes
-    PutLittleEndian(header + 28, 24, 2);                                     // bits a pixel
-    PutLittleEndian(header + 34, static_cast<std::uint32_t>(imageSize), 4);  // no compression (0 at 30)
-    PutLittleEndian(header + 38, 2835, 4);                                   // 72 dots an inch
-    PutLittleEndian(header + 42, 2835, 4);
+    std::string header(kHeaderSize, '\0');
+    char* at = header.data();
+    at[0] = 'B';
+    at[1] = 'M';
+    PutLittleEndian(at + 2, static_cast<std::uint32_t>(kHeaderSize + imageSize), 4);
+    PutLittleEndian(at + 10, kHeaderSize, 4);                            // where the pixels start
+    PutLittleEndian(at + 14, 40, 4);                                     // BITMAPINFOHEADER
+    PutLittleEndian(at + 18, static_cast<std::uint32_t>(width), 4);
+    PutLittleEndian(at + 22, static_cast<std::uint32_t>(height), 4);     // positive: bottom-up
+    PutLittleEndian(at + 26, 1, 2);                                      // planes
+    PutLittleEndian(at + 28, 24, 2);                                     // bits a pixel
+    PutLittleEndian(at + 34, static_cast<std::uint32_t>(imageSize), 4);  // no compression (0 at 30)
+    PutLittleEndian(at + 38, 2835, 4);                                   // 72 dots an inch
+    PutLittleEndian(at + 42, 2835, 4);
+    return header;
+}
+
+std::string EncodeBmp24(const std::uint32_t* pixels, int width, int height, unsigned threads)
+{
+    std::string file = BmpHeader24(width, height);
+    if (file.empty()) return {};
+    const std::size_t stride = BmpRowStride24(width);
+    file.resize(kHeaderSize + stride * static_cast<std::size_t>(height), '\0');
 
     auto* body = reinterpret_cast<unsigned char*>(file.data() + kHeaderSize);
     const auto packRows = [&](int first, int last) {

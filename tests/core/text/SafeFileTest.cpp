@@ -1,5 +1,6 @@
 #include "core/text/SafeFile.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,58 @@ TEST_F(SafeFileTest, RemovesOnlyStaleTemporaryFiles)
     EXPECT_EQ(left, (std::vector<std::string>{".~pigmora-fresh1.tmp", ".~pigmora-toolong.tmp", "notes.tmp"}));
     EXPECT_TRUE(IsSafeFileTemporaryName(".~pigmora-fresh1.tmp"));
     EXPECT_FALSE(IsSafeFileTemporaryName(".~pigmora-fr/sh1.tmp"));
+}
+
+TEST_F(SafeFileTest, WriterFillsPiecesInAnyOrderAndReplacesOnlyOnCommit)
+{
+    const fs::path path = folder_ / "picture.bmp";
+    Put(path, "old", fs::perms::owner_read | fs::perms::owner_write);
+    {
+        SafeFileWriter writer;
+        std::string error;
+        ASSERT_TRUE(writer.Open(path, &error)) << error;
+        ASSERT_TRUE(writer.WriteAt(6, "world"));
+        ASSERT_TRUE(writer.WriteAt(0, "hello "));
+        writer.StartFlushing(0, 11);
+        EXPECT_EQ(Get(path), "old");  // nothing replaced before the commit
+        ASSERT_TRUE(writer.Commit(&error)) << error;
+    }
+    EXPECT_EQ(Get(path), "hello world");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"picture.bmp"});
+
+    {
+        SafeFileWriter abandoned;
+        ASSERT_TRUE(abandoned.Open(path));
+        ASSERT_TRUE(abandoned.WriteAt(0, "half"));
+    }  // destroyed without a commit
+    EXPECT_EQ(Get(path), "hello world");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"picture.bmp"});
+}
+
+TEST_F(SafeFileTest, WriterReportsAFailedWriteAtCommitAndKeepsTheOldFile)
+{
+    const fs::path path = folder_ / "picture.bmp";
+    Put(path, "old", fs::perms::owner_read | fs::perms::owner_write);
+    // A file size limit makes the system refuse the write, as a full disk would.
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    SafeFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = writer.WriteAt(0, std::string(4096, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(writer.WriteAt(0, "later pieces still go in"));
+
+    std::string error;
+    EXPECT_FALSE(writer.Commit(&error));
+    EXPECT_NE(error.find("無法寫入檔案"), std::string::npos) << error;
+    EXPECT_EQ(Get(path), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"picture.bmp"});
 }
 
 } // namespace

@@ -40,6 +40,18 @@ TEST_P(PixelConversionPerType, AgreesWithTheOneColourSimulationOnEveryPixel)
             ASSERT_EQ(pixels[i], ToPixel(SimulateBlindColor(color, type), in >> 24)) << "pixel " << i;
         }
     }
+
+    // The same colours as three-byte BMP pixels (blue, green, red).
+    std::vector<unsigned char> bgr;
+    for (const std::uint32_t pixel : original)
+        bgr.insert(bgr.end(), {static_cast<unsigned char>(pixel), static_cast<unsigned char>(pixel >> 8),
+                               static_cast<unsigned char>(pixel >> 16)});
+    BlindPixelConverter(type).ConvertBgr(bgr.data(), original.size());
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        const std::uint32_t in = original[i];
+        const Rgb expected = SplitColor(SimulateBlindColor(MakeColor(in >> 16 & 0xFF, in >> 8 & 0xFF, in & 0xFF), type));
+        ASSERT_EQ((Rgb{bgr[3 * i + 2], bgr[3 * i + 1], bgr[3 * i]}), expected) << "pixel " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BlindPixelConversion, PixelConversionPerType, ::testing::Range(0, kBlindTypeCount));

@@ -1,0 +1,19 @@
+#pragma once
+// The fast way from a JPEG to a simulated BMP: rows are decoded a band at a time,
+// converted and written to their place in the output file by the other cores while
+// the next band decodes, so the conversion hides behind the decoding and the whole
+// picture is never in memory.
+
+#include <optional>
+
+#include "app/tools/BlindPictureFile.h"
+
+namespace pigmora {
+
+// The same result, file and failures as ConvertPictureFile for a BMP output.
+// Empty when the source is no JPEG this way reads (see JpegRowReader::Open); the
+// caller then reads it with Qt.
+std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QString& output, int type,
+                                                 const ConversionControl& control);
+
+}  // namespace pigmora
