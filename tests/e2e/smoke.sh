@@ -140,11 +140,16 @@ tips_window() { xdotool search --all --onlyvisible --pid "$1" --name '^每日小
 no_tips_window() { ! tips_window "$1"; }
 dismiss_tips() {
   poll 5 tips_window "$1" || return 0
-  local tips
-  tips="$(tips_window "$1")"
-  activate "$tips"
-  key alt+F4
-  wait_for 10 "the tips window closed" no_tips_window "$1"
+  local tips attempt
+  # The window manager may call the window active a moment before Qt has the
+  # keyboard focus, and then the key goes nowhere: try again while it is open.
+  for attempt in 1 2 3 4; do
+    tips="$(tips_window "$1")" || return 0
+    activate "$tips"
+    key alt+F4
+    poll 3 no_tips_window "$1" && return 0
+  done
+  fail "the tips window did not close on alt+F4"
 }
 
 read_geometry() {
