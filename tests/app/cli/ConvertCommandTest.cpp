@@ -7,8 +7,11 @@
 
 #include "core/interchange/PaletteFormats.h"
 #include "core/swatch/SwatchItem.h"
+#include "support/WholeFiles.h"
 
 using namespace pigmora;
+using pigmora::testing::ReadWholeFile;
+using pigmora::testing::WriteWholeFile;
 
 namespace {
 
@@ -43,19 +46,6 @@ std::vector<std::string> Colours()
     for (int i = 0; i < 20; ++i)
         items.push_back(ColorItemText(MakeColor(i * 13, 255 - i * 11, (i * 37) % 256)));
     return items;
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 }  // namespace
@@ -100,12 +90,12 @@ void ConvertCommandTest::convertsEveryReaderIntoEveryWriter()
     source.items = Colours();
     ExchangeNotes notes;
     const std::string bytes = ExportPalette(*reader, source, notes);
-    Write(input, QByteArray::fromStdString(bytes));
+    WriteWholeFile(input, QByteArray::fromStdString(bytes));
 
     const Run run = Pigmora({QStringLiteral("convert"), input, output});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
-    const QByteArray written = ReadAll(output);
+    const QByteArray written = ReadWholeFile(output);
     QVERIFY(!written.isEmpty());
     if (writer->read != nullptr) {
         ImportedItems back;
@@ -142,7 +132,7 @@ void ConvertCommandTest::failsWithOneClearLine()
     QFETCH(QString, output);
     QFETCH(QString, message);
     if (!inputBytes.isEmpty())
-        Write(dir_.filePath(input), inputBytes);
+        WriteWholeFile(dir_.filePath(input), inputBytes);
     const Run run = Pigmora({QStringLiteral("convert"), dir_.filePath(input), dir_.filePath(output)});
     QVERIFY(run.status != 0);
     QVERIFY2(run.err.startsWith(QStringLiteral("pigmora convert: ")), qPrintable(run.err));
@@ -155,20 +145,20 @@ void ConvertCommandTest::failedWriteKeepsTheOldFile()
 {
     const QString input = dir_.filePath(QStringLiteral("keep.act"));
     const QString output = dir_.filePath(QStringLiteral("keep.aco"));
-    Write(input, QByteArray(6, '\x20'));
-    Write(output, "precious");
+    WriteWholeFile(input, QByteArray(6, '\x20'));
+    WriteWholeFile(output, "precious");
     QFile::setPermissions(output, QFileDevice::ReadOwner);
     const Run run = Pigmora({QStringLiteral("convert"), input, output});
     QVERIFY(run.status != 0);
     QVERIFY2(run.err.contains(QStringLiteral("keep.aco")), qPrintable(run.err));
-    QCOMPARE(ReadAll(output), QByteArray("precious"));
+    QCOMPARE(ReadWholeFile(output), QByteArray("precious"));
     QVERIFY(Pigmora({QStringLiteral("convert"), input}).status != 0);
 }
 
 void ConvertCommandTest::warnsAboutWhatTheFormatLoses()
 {
     const QString input = dir_.filePath(QStringLiteral("named.gpl"));
-    Write(input, "GIMP Palette\nName: x\n#\n255 0 0 Red\n0 0 255 Blue\n");
+    WriteWholeFile(input, "GIMP Palette\nName: x\n#\n255 0 0 Red\n0 0 255 Blue\n");
     const Run toAct = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.act"))});
     QCOMPARE(toAct.status, 0);
     QVERIFY2(toAct.err.contains(QStringLiteral("warning: ACT keeps no captions; 2 caption(s) left out")),

@@ -14,8 +14,11 @@
 #include "app/tools/JpegToBmpConversion.h"
 #include "core/tools/BlindSimulation.h"
 #include "core/tools/BmpEncoding.h"
+#include "support/WholeFiles.h"
 
 using namespace pigmora;
+using pigmora::testing::ReadWholeFile;
+using pigmora::testing::WriteWholeFile;
 
 namespace {
 
@@ -27,19 +30,6 @@ QImage PhotoLike(int width, int height, QImage::Format format = QImage::Format_R
         for (int x = 0; x < width; ++x)
             picture.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5 + (x ^ y)) % 256, (x * y / 3 + 40) % 256));
     return picture.convertToFormat(format);
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void PutBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // What the conversion must give: Qt's upright reading of the source, each pixel simulated.
@@ -120,7 +110,7 @@ private slots:
         QVERIFY(result.has_value());  // read a band at a time, not handed to Qt
         QCOMPARE(result->status, PictureJobStatus::Done);
 
-        const QByteArray file = FileBytes(output);
+        const QByteArray file = ReadWholeFile(output);
         QCOMPARE(file.size(), qsizetype(54 + BmpRowStride24(size.width()) * size.height()));
         QCOMPARE(file.left(54), QByteArray::fromStdString(BmpHeader24(size.width(), size.height())));
         QCOMPARE(QImage(output, "BMP").convertToFormat(QImage::Format_RGB32), Expected(source, type));
@@ -131,7 +121,7 @@ private slots:
         const QImage wide = PhotoLike(24, 8);
         const QString plain = SaveJpeg(wide, QStringLiteral("plain.jpg"));
         const QString turned = Path(QStringLiteral("turned.jpg"));
-        PutBytes(turned, WithExifOrientation(FileBytes(plain), 6));  // 6: turn a quarter clockwise
+        WriteWholeFile(turned, WithExifOrientation(ReadWholeFile(plain), 6));  // 6: turn a quarter clockwise
         const QString output = Path(QStringLiteral("turned.bmp"));
         QVERIFY(!ConvertJpegToBmp(turned, output, 1, {}).has_value());  // left to Qt's reader
         QCOMPARE(ConvertPictureFile(turned, output, 1).status, PictureJobStatus::Done);
@@ -140,7 +130,7 @@ private slots:
 
         // Orientation 1 says the stored pixels stand upright already.
         const QString upright = Path(QStringLiteral("upright.jpg"));
-        PutBytes(upright, WithExifOrientation(FileBytes(plain), 1));
+        WriteWholeFile(upright, WithExifOrientation(ReadWholeFile(plain), 1));
         QCOMPARE(ConvertPictureFile(upright, output, 1).status, PictureJobStatus::Done);
         QCOMPARE(QImage(output).size(), QSize(24, 8));
     }
@@ -156,17 +146,17 @@ private slots:
     void brokenFilesAreRefusedAndAnOldOutputStays()
     {
         QFETCH(int, keep);
-        const QByteArray good = FileBytes(SaveJpeg(PhotoLike(120, 90), QStringLiteral("good.jpg")));
+        const QByteArray good = ReadWholeFile(SaveJpeg(PhotoLike(120, 90), QStringLiteral("good.jpg")));
         QVERIFY(good.size() > 3000 + 100);
         const QString broken = Path(QStringLiteral("broken.jpg"));
-        PutBytes(broken, keep >= 0 ? good.left(keep) : QByteArray("\xFF\xD8\xFF\x12noise, not a segment", 24));
+        WriteWholeFile(broken, keep >= 0 ? good.left(keep) : QByteArray("\xFF\xD8\xFF\x12noise, not a segment", 24));
         const QString output = Path(QStringLiteral("kept.bmp"));
-        PutBytes(output, "an older picture");
+        WriteWholeFile(output, "an older picture");
 
         const PictureJobResult result = ConvertPictureFile(broken, output, 2);
         QCOMPARE(result.status, PictureJobStatus::Unreadable);
         QVERIFY(!result.detail.isEmpty());
-        QCOMPARE(FileBytes(output), QByteArray("an older picture"));
+        QCOMPARE(ReadWholeFile(output), QByteArray("an older picture"));
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
     }
 
@@ -183,7 +173,7 @@ private slots:
         QVERIFY(std::is_sorted(percents.begin(), percents.end()));
         QVERIFY(std::adjacent_find(percents.begin(), percents.end()) == percents.end());
 
-        PutBytes(output, "an older picture");
+        WriteWholeFile(output, "an older picture");
         std::atomic<bool> cancel{false};
         int last = -1;
         control.cancel = &cancel;
@@ -193,7 +183,7 @@ private slots:
         };
         QCOMPARE(ConvertPictureFile(source, output, 1, control).status, PictureJobStatus::Cancelled);
         QVERIFY(last >= 20 && last < 100);
-        QCOMPARE(FileBytes(output), QByteArray("an older picture"));
+        QCOMPARE(ReadWholeFile(output), QByteArray("an older picture"));
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
     }
 };

@@ -1,0 +1,25 @@
+#pragma once
+// Whole files as bytes: the fixtures a test writes and what a job left behind.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtTest>
+
+namespace pigmora::testing {
+
+// The file's bytes, or none when it cannot be read.
+inline QByteArray ReadWholeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace pigmora::testing
