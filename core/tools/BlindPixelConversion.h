@@ -17,7 +17,9 @@ namespace pigmora {
 class BlindPixelConverter {
 public:
     // type 0..8; another type leaves pixels unchanged, as SimulateBlindColor does.
-    explicit BlindPixelConverter(int type);
+    // Uses the processor's vector instructions where it has them, unless told not to
+    // (tests compare both ways).
+    explicit BlindPixelConverter(int type, bool allowVectors = true);
 
     // Pixels are 32-bit words 0xAARRGGBB (red in bits 16..23); alpha is kept.
     void Convert(std::uint32_t* pixels, std::size_t count) const;
@@ -37,6 +39,7 @@ private:
     std::array<std::uint32_t, kLatticeSize> column_{};
     // a + kMix[d][a - z + 255] is a moved d / 51 of the way to z, rounded half up.
     std::array<std::array<std::int8_t, 511>, 26> mix_{};
+    bool vectors_ = false;  // eight pixels at a time with AVX2
 };
 
 enum class ConversionOutcome { Finished, Cancelled };

@@ -41,16 +41,23 @@ TEST_P(PixelConversionPerType, AgreesWithTheOneColourSimulationOnEveryPixel)
         }
     }
 
-    // The same colours as three-byte BMP pixels (blue, green, red).
-    std::vector<unsigned char> bgr;
-    for (const std::uint32_t pixel : original)
-        bgr.insert(bgr.end(), {static_cast<unsigned char>(pixel), static_cast<unsigned char>(pixel >> 8),
-                               static_cast<unsigned char>(pixel >> 16)});
-    BlindPixelConverter(type).ConvertBgr(bgr.data(), original.size());
-    for (std::size_t i = 0; i < original.size(); ++i) {
-        const std::uint32_t in = original[i];
-        const Rgb expected = SplitColor(SimulateBlindColor(MakeColor(in >> 16 & 0xFF, in >> 8 & 0xFF, in & 0xFF), type));
-        ASSERT_EQ((Rgb{bgr[3 * i + 2], bgr[3 * i + 1], bgr[3 * i]}), expected) << "pixel " << i;
+    // The converter itself, with and without the vector instructions, on words and
+    // on the same colours as three-byte BMP pixels (blue, green, red).
+    for (const bool vectors : {true, false}) {
+        const BlindPixelConverter converter(type, vectors);
+        std::vector<std::uint32_t> words = original;
+        converter.Convert(words.data(), words.size());
+        std::vector<unsigned char> bgr;
+        for (const std::uint32_t pixel : original)
+            bgr.insert(bgr.end(), {static_cast<unsigned char>(pixel), static_cast<unsigned char>(pixel >> 8),
+                                   static_cast<unsigned char>(pixel >> 16)});
+        converter.ConvertBgr(bgr.data(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            const std::uint32_t in = original[i];
+            const ColorInt simulated = SimulateBlindColor(MakeColor(in >> 16 & 0xFF, in >> 8 & 0xFF, in & 0xFF), type);
+            ASSERT_EQ(words[i], ToPixel(simulated, in >> 24)) << "pixel " << i << (vectors ? " with" : " without") << " vectors";
+            ASSERT_EQ((Rgb{bgr[3 * i + 2], bgr[3 * i + 1], bgr[3 * i]}), SplitColor(simulated)) << "pixel " << i;
+        }
     }
 }
 
