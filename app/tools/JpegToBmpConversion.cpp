@@ -44,7 +44,8 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     const int width = reader.Width();
     const int height = reader.Height();
     const std::string header = BmpHeader24(width, height);
-    if (header.empty()) return PictureJobResult{PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
+    if (header.empty())
+        return PictureJobResult{PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
 
     SafeFileWriter writer;
     std::string error;
@@ -76,8 +77,10 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     const auto cancelled = [&] { return control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed); };
     const auto convertAndWrite = [&](Band& band) {
         for (int row = 0; row < band.rows; ++row)
-            converter.ConvertBgr(band.bytes.data() + static_cast<std::size_t>(row) * stride, static_cast<std::size_t>(width));
-        const std::uint64_t offset = header.size() + static_cast<std::uint64_t>(height - band.first - band.rows) * stride;
+            converter.ConvertBgr(band.bytes.data() + static_cast<std::size_t>(row) * stride,
+                                 static_cast<std::size_t>(width));
+        const std::uint64_t offset =
+            header.size() + static_cast<std::uint64_t>(height - band.first - band.rows) * stride;
         const std::size_t size = static_cast<std::size_t>(band.rows) * stride;
         if (!writer.WriteAt(offset, {reinterpret_cast<const char*>(band.bytes.data()), size})) stop = true;
         writer.StartFlushing(offset, size);

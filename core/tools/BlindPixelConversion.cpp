@@ -37,11 +37,10 @@ constexpr bool DivisionByMultiplyIsExact()
 }
 static_assert(DivisionByMultiplyIsExact());
 
-// Only these functions use AVX2; the constructor checks that the processor has it.
-#pragma GCC push_options
-#pragma GCC target("avx2")
+// Only the functions marked so use AVX2; the constructor checks that the processor has it.
+#define PIGMORA_AVX2 __attribute__((target("avx2")))
 
-__m256i Gather(const std::uint32_t* table, __m256i index)
+PIGMORA_AVX2 __m256i Gather(const std::uint32_t* table, __m256i index)
 {
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), index, 4);
 }
@@ -49,7 +48,7 @@ __m256i Gather(const std::uint32_t* table, __m256i index)
 // One component: (102 a - 2 d (a - z) + 51) / 102 as a (102 - 2 d) + 2 d z + 51, all
 // below 2^16, so 16-bit multiplies of the low halves (the high halves are zero) are
 // exact; the component sits at valueShift in a and z, its distance at distanceShift in w.
-__m256i Mix(__m256i a, __m256i z, __m256i w, int valueShift, int distanceShift)
+PIGMORA_AVX2 __m256i Mix(__m256i a, __m256i z, __m256i w, int valueShift, int distanceShift)
 {
     const __m256i byte = _mm256_set1_epi32(0xFF);
     const __m256i av = _mm256_and_si256(_mm256_srli_epi32(a, valueShift), byte);
@@ -64,8 +63,8 @@ __m256i Mix(__m256i a, __m256i z, __m256i w, int valueShift, int distanceShift)
 
 // Eight words 0x??RRGGBB to their simulated colours 0x00RRGGBB: the scalar
 // Simulate, lane by lane, with BlindMix worked out instead of looked up.
-__m256i Simulate8(__m256i pixels, const std::uint32_t* reds, const std::uint32_t* greens, const std::uint32_t* blues,
-                  const std::uint32_t* column)
+PIGMORA_AVX2 __m256i Simulate8(__m256i pixels, const std::uint32_t* reds, const std::uint32_t* greens,
+                               const std::uint32_t* blues, const std::uint32_t* column)
 {
     const __m256i byte = _mm256_set1_epi32(0xFF);
     const __m256i red = _mm256_and_si256(_mm256_srli_epi32(pixels, 16), byte);
@@ -80,7 +79,7 @@ __m256i Simulate8(__m256i pixels, const std::uint32_t* reds, const std::uint32_t
 }
 
 // Returns how many pixels it converted: all but the last count % 8.
-std::size_t ConvertWordsAvx2(std::uint32_t* pixels, std::size_t count,
+PIGMORA_AVX2 std::size_t ConvertWordsAvx2(std::uint32_t* pixels, std::size_t count,
                                                              const std::uint32_t* reds, const std::uint32_t* greens,
                                                              const std::uint32_t* blues, const std::uint32_t* column)
 {
@@ -96,7 +95,7 @@ std::size_t ConvertWordsAvx2(std::uint32_t* pixels, std::size_t count,
 }
 
 // The same for three-byte pixels: 24 bytes in, spread to eight words, and back.
-std::size_t ConvertBgrAvx2(unsigned char* pixels, std::size_t count,
+PIGMORA_AVX2 std::size_t ConvertBgrAvx2(unsigned char* pixels, std::size_t count,
                                                            const std::uint32_t* reds, const std::uint32_t* greens,
                                                            const std::uint32_t* blues, const std::uint32_t* column)
 {
@@ -117,8 +116,6 @@ std::size_t ConvertBgrAvx2(unsigned char* pixels, std::size_t count,
     }
     return i;
 }
-
-#pragma GCC pop_options
 
 }  // namespace
 #endif

@@ -55,7 +55,8 @@ TEST_P(PixelConversionPerType, AgreesWithTheOneColourSimulationOnEveryPixel)
         for (std::size_t i = 0; i < original.size(); ++i) {
             const std::uint32_t in = original[i];
             const ColorInt simulated = SimulateBlindColor(MakeColor(in >> 16 & 0xFF, in >> 8 & 0xFF, in & 0xFF), type);
-            ASSERT_EQ(words[i], ToPixel(simulated, in >> 24)) << "pixel " << i << (vectors ? " with" : " without") << " vectors";
+            ASSERT_EQ(words[i], ToPixel(simulated, in >> 24))
+                << "pixel " << i << (vectors ? " with" : " without") << " vectors";
             ASSERT_EQ((Rgb{bgr[3 * i + 2], bgr[3 * i + 1], bgr[3 * i]}), SplitColor(simulated)) << "pixel " << i;
         }
     }
