@@ -8,7 +8,7 @@
 #include <QImageWriter>
 #include <new>
 
-#include "app/tools/JpegToBmpConversion.h"
+#include "app/tools/JpegPictureConversion.h"
 #include "core/text/SafeFile.h"
 #include "core/tools/BmpEncoding.h"
 
@@ -22,8 +22,9 @@ bool Cancelled(const ConversionControl& control)
 }
 
 // Reads the picture as 32-bit pixels 0xAARRGGBB, one row after another with no gap.
-PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image)
+PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control)
 {
+    if (std::optional<PictureJobResult> jpeg = ReadJpegPicture(source, image, control)) return *jpeg;
     QImageReader reader(source);
     reader.setAutoTransform(true);
     // Qt refuses pictures over 256 MB by default; here any picture the memory holds is fine.
@@ -56,7 +57,7 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     }
 
     QImage image;
-    if (PictureJobResult read = ReadPicture(source, png, image); read.status != PictureJobStatus::Done) return read;
+    if (PictureJobResult read = ReadPicture(source, png, image, control); read.status != PictureJobStatus::Done) return read;
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
 
     // 32-bit rows are never padded, so the picture is one run of pixels.

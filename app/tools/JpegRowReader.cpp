@@ -59,7 +59,7 @@ JpegRowReader::~JpegRowReader()
     if (state_->file != nullptr) std::fclose(state_->file);
 }
 
-JpegRowReader::Status JpegRowReader::Open(const std::string& path)
+JpegRowReader::Status JpegRowReader::Open(const std::string& path, Pixels pixels)
 {
     State& s = *state_;
     if (s.file != nullptr) return Status::Failed;
@@ -103,7 +103,8 @@ JpegRowReader::Status JpegRowReader::Open(const std::string& path)
         if (orientation > 1) return Status::NotJpeg;
         if (orientation == 1) break;
     }
-    s.info.out_color_space = JCS_EXT_BGR;
+    // libjpeg-turbo fills the fourth byte with 0xFF: an opaque pixel.
+    s.info.out_color_space = pixels == Pixels::Bgrx ? JCS_EXT_BGRX : JCS_EXT_BGR;
     jpeg_start_decompress(&s.info);
     s.started = true;
     return Status::Ready;

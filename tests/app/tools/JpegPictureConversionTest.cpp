@@ -1,5 +1,5 @@
-// JPEG pictures to BMP: decoded a band at a time and
-// written in place, the result must equal what Qt's reader gives converted pixel
+// JPEG pictures to BMP, decoded a band at a time and written in place, and to PNG,
+// read whole by the same reader: the result must equal what Qt's reader gives converted pixel
 // by pixel; pictures this way does not read (turned by Exif) still come out right;
 // broken and cut files, cancels and the threads in use change nothing of that.
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <atomic>
 
 #include "app/tools/BlindPictureFile.h"
-#include "app/tools/JpegToBmpConversion.h"
+#include "app/tools/JpegPictureConversion.h"
 #include "core/tools/BlindSimulation.h"
 #include "core/tools/BmpEncoding.h"
 #include "support/WholeFiles.h"
@@ -114,6 +114,11 @@ private slots:
         QCOMPARE(file.size(), qsizetype(54 + BmpRowStride24(size.width()) * size.height()));
         QCOMPARE(file.left(54), QByteArray::fromStdString(BmpHeader24(size.width(), size.height())));
         QCOMPARE(QImage(output, "BMP").convertToFormat(QImage::Format_RGB32), Expected(source, type));
+
+        // PNG goes through the whole picture in memory, from the same reader.
+        const QString png = Path(QStringLiteral("out.png"));
+        QCOMPARE(ConvertPictureFile(source, png, type, control).status, PictureJobStatus::Done);
+        QCOMPARE(QImage(png, "PNG").convertToFormat(QImage::Format_RGB32), Expected(source, type));
     }
 
     void aPictureTurnedByExifComesOutUpright()
@@ -150,13 +155,15 @@ private slots:
         QVERIFY(good.size() > 3000 + 100);
         const QString broken = Path(QStringLiteral("broken.jpg"));
         WriteWholeFile(broken, keep >= 0 ? good.left(keep) : QByteArray("\xFF\xD8\xFF\x12noise, not a segment", 24));
-        const QString output = Path(QStringLiteral("kept.bmp"));
-        WriteWholeFile(output, "an older picture");
-
-        const PictureJobResult result = ConvertPictureFile(broken, output, 2);
-        QCOMPARE(result.status, PictureJobStatus::Unreadable);
-        QVERIFY(!result.detail.isEmpty());
-        QCOMPARE(ReadWholeFile(output), QByteArray("an older picture"));
+        // Both outputs refuse the same files.
+        for (const QString& name : {QStringLiteral("kept.bmp"), QStringLiteral("kept.png")}) {
+            const QString output = Path(name);
+            WriteWholeFile(output, "an older picture");
+            const PictureJobResult result = ConvertPictureFile(broken, output, 2);
+            QCOMPARE(result.status, PictureJobStatus::Unreadable);
+            QVERIFY(!result.detail.isEmpty());
+            QCOMPARE(ReadWholeFile(output), QByteArray("an older picture"));
+        }
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
     }
 

@@ -1,4 +1,4 @@
-#include "app/tools/JpegToBmpConversion.h"
+#include "app/tools/JpegPictureConversion.h"
 
 #include <QFile>
 #include <algorithm>
@@ -20,6 +20,29 @@ namespace {
 // within one band.
 constexpr int kBandRows = 16;
 
+// What a reader's failure means for the job.
+PictureJobResult Failure(const JpegRowReader& reader, JpegRowReader::Status status)
+{
+    return {status == JpegRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
+            QString::fromStdString(reader.Message())};
+}
+
+// Opens the source. False when there is nothing to read: `outcome` then holds the
+// job's failure, or stays empty for a file this reader leaves to Qt.
+bool Open(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
+          std::optional<PictureJobResult>& outcome)
+{
+    const JpegRowReader::Status status = reader.Open(QFile::encodeName(source).toStdString(), pixels);
+    if (status == JpegRowReader::Status::Ready) return true;
+    if (status != JpegRowReader::Status::NotJpeg) outcome = Failure(reader, status);
+    return false;
+}
+
+PictureJobResult CutShort()
+{
+    return {PictureJobStatus::Unreadable, QStringLiteral("the file ends before the picture does")};
+}
+
 struct Band {
     std::vector<unsigned char> bytes;  // the rows bottom-up, as they stand in the file
     int first = 0;                     // top row of the picture in the band
@@ -32,15 +55,8 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
                                                  const ConversionControl& control)
 {
     JpegRowReader reader;
-    switch (reader.Open(QFile::encodeName(source).toStdString())) {
-    case JpegRowReader::Status::Ready: break;
-    case JpegRowReader::Status::NotJpeg: return std::nullopt;
-    case JpegRowReader::Status::OutOfMemory:
-        return PictureJobResult{PictureJobStatus::TooLarge, QString::fromStdString(reader.Message())};
-    case JpegRowReader::Status::Damaged:
-    case JpegRowReader::Status::Failed:
-        return PictureJobResult{PictureJobStatus::Unreadable, QString::fromStdString(reader.Message())};
-    }
+    if (std::optional<PictureJobResult> outcome; !Open(reader, source, JpegRowReader::Pixels::Bgr, outcome))
+        return outcome;
     const int width = reader.Width();
     const int height = reader.Height();
     const std::string header = BmpHeader24(width, height);
@@ -143,9 +159,7 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
                 rows[row] = band->bytes.data() + static_cast<std::size_t>(band->rows - 1 - row) * stride;
             if (const JpegRowReader::Status status = reader.ReadRows(rows, band->rows);
                 status != JpegRowReader::Status::Ready) {
-                result = {status == JpegRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge
-                                                                       : PictureJobStatus::Unreadable,
-                          QString::fromStdString(reader.Message())};
+                result = Failure(reader, status);
                 break;
             }
             ++next;
@@ -180,11 +194,36 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
 
     if (result.status != PictureJobStatus::Done) return result;  // the writer drops its temporary file
     if (cancelled()) return PictureJobResult{PictureJobStatus::Cancelled, {}};
-    if (reader.CutShort())
-        return PictureJobResult{PictureJobStatus::Unreadable, QStringLiteral("the file ends before the picture does")};
+    if (reader.CutShort()) return CutShort();
     if (!writer.Commit(&error)) return PictureJobResult{PictureJobStatus::CannotSave, QString::fromStdString(error)};
     if (control.progress && reported < 100) control.progress(100);
     return result;
+}
+
+}  // namespace pigmora
+
+namespace pigmora {
+
+std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control)
+{
+    JpegRowReader reader;
+    if (std::optional<PictureJobResult> outcome; !Open(reader, source, JpegRowReader::Pixels::Bgrx, outcome))
+        return outcome;
+    QImage rows(reader.Width(), reader.Height(), QImage::Format_RGB32);
+    if (rows.isNull())
+        return PictureJobResult{PictureJobStatus::TooLarge,
+                                QStringLiteral("%1 x %2 pixels").arg(reader.Width()).arg(reader.Height())};
+    for (int first = 0; first < rows.height(); first += kBandRows) {
+        if (control.cancel != nullptr && control.cancel->load()) return PictureJobResult{PictureJobStatus::Cancelled, {}};
+        unsigned char* band[kBandRows];
+        const int count = std::min(kBandRows, rows.height() - first);
+        for (int row = 0; row < count; ++row) band[row] = rows.scanLine(first + row);
+        if (const JpegRowReader::Status status = reader.ReadRows(band, count); status != JpegRowReader::Status::Ready)
+            return Failure(reader, status);
+    }
+    if (reader.CutShort()) return CutShort();
+    image = std::move(rows);
+    return PictureJobResult{};
 }
 
 }  // namespace pigmora
