@@ -51,6 +51,9 @@ struct StepCase {
     int steps;
 };
 
+// Named in failures by what was typed (gtest would otherwise dump the bytes, padding included).
+void PrintTo(const StepCase& c, std::ostream* out) { *out << '"' << c.typed << "\" -> " << c.steps; }
+
 class StepCount : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StepCount, IsLimitedToOneTo255)

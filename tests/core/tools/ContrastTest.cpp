@@ -18,6 +18,9 @@ struct VerdictCase {
     ColorInt verdictColor;
 };
 
+// Named in failures by the case's name (gtest would otherwise dump the bytes, padding included).
+void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+
 class Verdict : public ::testing::TestWithParam<VerdictCase> {};
 
 TEST_P(Verdict, MeasuresGradesAndWrites)
@@ -104,6 +107,8 @@ struct WcagCase {
     const char* ratio;
     bool normalAA, normalAAA, largeAA, largeAAA;
 };
+
+void PrintTo(const WcagCase& c, std::ostream* out) { *out << c.name; }
 
 class Wcag : public ::testing::TestWithParam<WcagCase> {};
 

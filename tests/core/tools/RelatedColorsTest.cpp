@@ -52,6 +52,8 @@ struct DensityCase {
     std::size_t similar, contrasting, sameHue;
 };
 
+void PrintTo(const DensityCase& c, std::ostream* out) { *out << "step " << c.step; }
+
 class Density : public ::testing::TestWithParam<DensityCase> {};
 
 TEST_P(Density, SetsTheFamilySizes)
