@@ -200,10 +200,6 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     return result;
 }
 
-}  // namespace pigmora
-
-namespace pigmora {
-
 std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control)
 {
     JpegRowReader reader;
