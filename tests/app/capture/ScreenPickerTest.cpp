@@ -18,10 +18,12 @@
 #include "core/swatch/SwatchFile.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
+#include "support/WholeFiles.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
 using pigmora::testing::MainFormFixture;
+using pigmora::testing::ReadWholeFile;
 using pigmora::testing::ScriptedMessageBoxes;
 
 namespace fs = std::filesystem;
@@ -170,12 +172,6 @@ void WriteSet(const MainFormFixture& f, const std::string& name, const Items& it
     QVERIFY(SaveSwatchFile(f.Folder() / "colors" / (name + ".color"), items));
 }
 
-QByteArray FileBytes(const fs::path& path)
-{
-    QFile file(QString::fromStdString(path.string()));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 std::string ItemOf(ColorInt color)
 {
     return std::to_string(color);
@@ -233,7 +229,7 @@ private slots:
         s.Restart();
         s.Show();
         const fs::path file = s.main.Folder() / "colors" / "a.color";
-        const QByteArray before = FileBytes(file);
+        const QByteArray before = ReadWholeFile(file);
         QCOMPARE(s.main.Form().ColorList1()->Items().Selected(), -1);
 
         const QList<QPoint> points{{5, 6}, {300, 200}, {150, 7}};
@@ -241,7 +237,7 @@ private slots:
         for (const QPoint& at : points) {
             s.Click(at);
             expected.push_back(ItemOf(PatternColor(at.x(), at.y())));
-            QCOMPARE(FileBytes(file), before);
+            QCOMPARE(ReadWholeFile(file), before);
         }
         QCOMPARE(s.Captured(), Items(expected.begin() + 1, expected.end()));
         QVERIFY(s.picker->isVisible());

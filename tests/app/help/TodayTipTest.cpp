@@ -13,22 +13,17 @@
 #include "app/platform/Random.h"
 #include "support/MainFormFixture.h"
 #include "support/Seams.h"
+#include "support/WholeFiles.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
 using pigmora::testing::MainFormFixture;
 using pigmora::testing::ScriptedMessageBoxes;
+using pigmora::testing::WriteWholeFile;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void WriteFile(const fs::path& file, const QByteArray& bytes)
-{
-    QFile out(QString::fromStdString(file.string()));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(bytes);
-}
 
 // The random draw picks this index (within its range).
 struct FixedRandom {
@@ -78,7 +73,7 @@ private slots:
     {
         TipWindow t;
         // "第一則", "第二則", "第三則" in code page 950.
-        WriteFile(t.File(), "\xB2\xC4\xA4\x40\xAB\x68\r\n\xB2\xC4\xA4\x47\xAB\x68\r\n\xB2\xC4\xA4\x54\xAB\x68\r\n");
+        WriteWholeFile(t.File(), "\xB2\xC4\xA4\x40\xAB\x68\r\n\xB2\xC4\xA4\x47\xAB\x68\r\n\xB2\xC4\xA4\x54\xAB\x68\r\n");
         FixedRandom pick(1);
         t.Open();
         QCOMPARE(t.window->windowTitle(), QString("每日小秘訣"));
@@ -98,7 +93,7 @@ private slots:
     void oneTipStays()
     {
         TipWindow t;
-        WriteFile(t.File(), "only one");
+        WriteWholeFile(t.File(), "only one");
         t.Open();
         QCOMPARE(t.Label(), QString("小秘訣 : 1 / 1"));
         t.Press("Button1");
@@ -120,7 +115,7 @@ private slots:
         QFETCH(bool, present);
         TipWindow t;
         if (present)
-            WriteFile(t.File(), "");
+            WriteWholeFile(t.File(), "");
         t.Open();
         if (present) {
             QVERIFY(t.boxes.Shown().isEmpty());
@@ -151,7 +146,7 @@ private slots:
         QFETCH(bool, before);
         QFETCH(bool, click);
         TipWindow t;
-        WriteFile(t.File(), "tip");
+        WriteWholeFile(t.File(), "tip");
         t.Open(before);
         auto* box = t.window->findChild<QCheckBox*>("CheckBox1");
         QCOMPARE(box->isChecked(), before);
@@ -168,7 +163,7 @@ private slots:
     void uncheckingMeansNoTipsAtTheNextStart()
     {
         MainFormFixture f;
-        WriteFile(f.Folder() / "todaytip.ini", "a\r\nb\r\n");
+        WriteWholeFile(f.Folder() / "todaytip.ini", "a\r\nb\r\n");
         ScriptedMessageBoxes boxes;
         f.TipsAtStart = true;
         f.Restart();
@@ -193,7 +188,7 @@ private slots:
     void theMenuOpensANewWindowEachTime()
     {
         MainFormFixture f("[config]\r\nTodayTip=0\r\n");
-        WriteFile(f.Folder() / "todaytip.ini", "a\r\nb\r\n");
+        WriteWholeFile(f.Folder() / "todaytip.ini", "a\r\nb\r\n");
         f.Find<QAction>("N38")->trigger();
         TTodayTip* first = TodayTip;
         f.Find<QAction>("N38")->trigger();

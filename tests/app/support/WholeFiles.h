@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QtTest>
+#include <filesystem>
 
 namespace pigmora::testing {
 
@@ -20,6 +21,16 @@ inline void WriteWholeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+inline QByteArray ReadWholeFile(const std::filesystem::path& path)
+{
+    return ReadWholeFile(QString::fromStdString(path.string()));
+}
+
+inline void WriteWholeFile(const std::filesystem::path& path, const QByteArray& bytes)
+{
+    WriteWholeFile(QString::fromStdString(path.string()), bytes);
 }
 
 }  // namespace pigmora::testing

@@ -17,6 +17,7 @@
 #include "app/tools/TBlindForm.h"
 #include "core/tools/BlindSimulation.h"
 #include "support/FakeToolHost.h"
+#include "support/ToolWindowDriver.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
@@ -53,9 +54,7 @@ struct Session {
     template <typename T>
     T* Find(const QString& name)
     {
-        T* child = window->findChild<T*>(name);
-        if (!child) qFatal("no control named %s", qPrintable(name));
-        return child;
+        return pigmora::testing::FindIn<T>(*window, name);
     }
     QString Path(const QString& name) const { return dir.filePath(name); }
     void Click(const char* button) { QTest::mouseClick(Find<QToolButton>(QLatin1String(button)), Qt::LeftButton); }

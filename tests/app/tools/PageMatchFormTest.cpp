@@ -15,6 +15,7 @@
 #include "app/tools/TPageMatchForm.h"
 #include "core/swatch/SwatchItem.h"
 #include "support/FakeToolHost.h"
+#include "support/ToolWindowDriver.h"
 
 using namespace pigmora;
 using pigmora::testing::FakeToolHost;
@@ -51,9 +52,7 @@ struct Session {
     template <typename T>
     T* Find(const QString& name)
     {
-        T* child = window->findChild<T*>(name);
-        if (!child) qFatal("no control named %s", qPrintable(name));
-        return child;
+        return pigmora::testing::FindIn<T>(*window, name);
     }
     QLabel* Label(int n) { return Find<QLabel>(QStringLiteral("Label%1").arg(n)); }
     ColorPanel* Shape(int n) { return Find<ColorPanel>(QStringLiteral("Shape%1").arg(n)); }
