@@ -72,6 +72,24 @@ ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # --- the display -----------------------------------------------------------------
 
+# xprop exits 0 when the property is missing too, so look for the window it names.
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# start_window_manager: openbox on the display; once seen failing to open a display
+# that had just answered, so a start that does not take is tried again.
+start_window_manager() {
+  local attempt wm
+  for attempt in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm=$!
+    started_pids+=("$wm")
+    poll 10 window_manager_running && return 0
+    kill "$wm" 2>/dev/null || true
+    echo "openbox did not start (attempt $attempt): $(tail -n 1 "$work/openbox.log")" >&2
+  done
+  fail "openbox did not manage the display"
+}
+
 start_display() {
   local attempt number
   for attempt in 1 2 3 4 5 6 7 8; do
@@ -87,9 +105,7 @@ start_display() {
       sleep 0.05
     done
     if running "$xvfb" && xdpyinfo >/dev/null 2>&1; then
-      openbox --sm-disable >"$work/openbox.log" 2>&1 &
-      started_pids+=("$!")
-      wait_for 10 "openbox to manage the display" xprop -root _NET_SUPPORTING_WM_CHECK
+      start_window_manager
       return 0
     fi
   done
