@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "app/cli/CommandLine.h"
-#include "app/mainwindow/TMainForm.h"
+#include "app/mainwindow/MainWindow.h"
 #include "app/platform/ApplicationTitle.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
-#include "app/platform/SingleInstance.h"
 #include "app/platform/Language.h"
+#include "app/platform/SingleInstance.h"
 
 int main(int argc, char* argv[])
 {
@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
-    QApplication::setFont(pigmora::platform::FormFont());
+    QApplication::setFont(pigmora::platform::InterfaceFont());
     pigmora::platform::InstallTranslations();
     pigmora::platform::CheckCodePage();
 
@@ -39,11 +39,11 @@ int main(int argc, char* argv[])
                      appPath.string().c_str(), static_cast<long long>(instance.OwnerProcess()));
         return 1;
     }
-    pigmora::TMainForm mainForm(appPath);
-    mainForm.ProgramFolder = programFolder;
-    mainForm.TipsAtStart = true;
-    QObject::connect(&instance, &pigmora::platform::SingleInstance::ActivationRequested, &mainForm,
-                     [&mainForm] { pigmora::platform::BringToFront(&mainForm); });
-    mainForm.show();
+    pigmora::MainWindow mainWindow(appPath);
+    mainWindow.ProgramFolder = programFolder;
+    mainWindow.TipsAtStart = true;
+    QObject::connect(&instance, &pigmora::platform::SingleInstance::ActivationRequested, &mainWindow,
+                     [&mainWindow] { pigmora::platform::BringToFront(&mainWindow); });
+    mainWindow.show();
     return application.exec();
 }

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/capture/TForm2.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/ScreenCapture.h"
 #include "app/platform/X11Display.h"
@@ -81,7 +81,7 @@ QApplication* X11Application()
     return application;
 }
 
-void WaitUntilExposed(TForm2& picker)
+void WaitUntilExposed(ScreenPicker& picker)
 {
     QElapsedTimer clock;
     clock.start();
@@ -106,7 +106,7 @@ void GrabToPickerShown(benchmark::State& state, bool sharedMemory)
         [sharedMemory] { return platform::ReadScreensDirectly(sharedMemory); });
     {
         testing::FakeToolHost host;
-        TForm2 picker(host);
+        ScreenPicker picker(host);
         for (auto _ : state) {
             picker.CaptureAndShow();
             WaitUntilExposed(picker);

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "app/capture/TForm2.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/ScreenCapture.h"
 #include "bench/BenchApplication.h"
@@ -44,7 +44,7 @@ void BM_PointerMoveOverPicture(benchmark::State& state)
     bench::OffscreenApplication();
     FakeCapture capture;
     testing::FakeToolHost host;
-    TForm2 picker(host);
+    ScreenPicker picker(host);
     picker.CaptureAndShow();
     QWidget* picture = picker.findChild<QWidget*>(QStringLiteral("Image1"));
     int step = 0;
@@ -62,7 +62,7 @@ void BM_CaptureTickToPickerShown(benchmark::State& state)
     bench::OffscreenApplication();
     FakeCapture capture;
     testing::FakeToolHost host;
-    TForm2 picker(host);
+    ScreenPicker picker(host);
     for (auto _ : state) {
         picker.CaptureAndShow();
         QApplication::processEvents();  // the expose and the first paint

@@ -8,7 +8,7 @@
 
 #include "app/swatch/BlockPicture.h"
 #include "app/swatch/SwatchListBox.h"
-#include "app/swatch/TColorList.h"
+#include "app/swatch/SwatchListWidget.h"
 #include "bench/BenchApplication.h"
 #include "core/swatch/SwatchFile.h"
 
@@ -37,7 +37,7 @@ void BM_OpenLargeSet(benchmark::State& state)
 {
     bench::OffscreenApplication();
     LargeSetFile file;
-    TColorList list;
+    SwatchListWidget list;
     list.resize(193, 147);
     list.show();
     for (auto _ : state) {
@@ -47,11 +47,11 @@ void BM_OpenLargeSet(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLargeSet)->Unit(benchmark::kMillisecond);
 
-void BM_AddColourToLargeSet(benchmark::State& state)
+void BM_AddColorToLargeSet(benchmark::State& state)
 {
     bench::OffscreenApplication();
     LargeSetFile file;
-    TColorList list;
+    SwatchListWidget list;
     list.LoadItems(file.path);
     list.Items().FileName = file.path;
     for (auto _ : state) {
@@ -61,12 +61,12 @@ void BM_AddColourToLargeSet(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_AddColourToLargeSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddColorToLargeSet)->Unit(benchmark::kMillisecond);
 
 void BM_PaintBlocksOfLargeSet(benchmark::State& state)
 {
     bench::OffscreenApplication();
-    TColorList list;
+    SwatchListWidget list;
     list.resize(193, 147);
     list.Items().SetItems(LargeSet());
     list.SetStyle(4);
@@ -83,7 +83,7 @@ BENCHMARK(BM_PaintBlocksOfLargeSet)->Unit(benchmark::kMillisecond);
 void BM_PaintListWithHugeCaption(benchmark::State& state)
 {
     bench::OffscreenApplication();
-    TColorList list;
+    SwatchListWidget list;
     list.resize(193, 147);
     list.Items().SetItems({"255", std::string(50u << 20, 'W') + " ", "-"});
     list.SetStyle(1);

@@ -2,7 +2,7 @@
 // colour change, as the main window does on every change.
 #include <benchmark/benchmark.h>
 
-#include "app/mainwindow/TColorTrackBar.h"
+#include "app/mainwindow/ColorTrackBar.h"
 #include "core/mainwindow/TrackBarGradients.h"
 
 namespace {
@@ -11,13 +11,13 @@ using namespace pigmora;
 
 void BM_PaintHsbBars(benchmark::State& state)
 {
-    TMainColor colour;
-    colour.SetHSB(200, 70, 80);
+    RgbHsbColor color;
+    color.SetHSB(200, 70, 80);
     const GradientBar bars[] = {GradientBar::Hue, GradientBar::Saturation, GradientBar::Brightness};
     for (auto _ : state) {
         for (GradientBar bar : bars) {
-            QImage image = TColorTrackBar::PaintGradient(GradientBarWidth(bar), [&](int x) {
-                return GradientColumnColor(bar, x, colour, false);
+            QImage image = ColorTrackBar::PaintGradient(GradientBarWidth(bar), [&](int x) {
+                return GradientColumnColor(bar, x, color, false);
             });
             benchmark::DoNotOptimize(image.constBits());
         }

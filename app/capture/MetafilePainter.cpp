@@ -13,7 +13,7 @@ using namespace metafile;
 
 namespace {
 
-QColor ToQColor(Colour c)
+QColor ToQColor(ColorRef c)
 {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>(c >> 8 & 0xFF), static_cast<int>(c >> 16 & 0xFF));
 }
@@ -25,7 +25,7 @@ QPen ToQPen(const Pen& pen)
     static const Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                            Qt::DashDotDotLine};
     // Width 0 is a cosmetic pen: one pixel whatever the scale.
-    QPen qpen(ToQColor(pen.colour), std::max(0.0, pen.width), kStyles[static_cast<int>(pen.style)]);
+    QPen qpen(ToQColor(pen.color), std::max(0.0, pen.width), kStyles[static_cast<int>(pen.style)]);
     qpen.setCapStyle(Qt::RoundCap);
     qpen.setJoinStyle(Qt::RoundJoin);
     return qpen;
@@ -37,10 +37,10 @@ QBrush ToQBrush(const Brush& brush)
                                               Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     switch (brush.style) {
     case BrushStyle::Null: return Qt::NoBrush;
-    case BrushStyle::Hatched: return QBrush(ToQColor(brush.colour), kHatches[std::clamp(brush.hatch, 0, 5)]);
+    case BrushStyle::Hatched: return QBrush(ToQColor(brush.color), kHatches[std::clamp(brush.hatch, 0, 5)]);
     case BrushStyle::Solid: break;
     }
-    return QBrush(ToQColor(brush.colour));
+    return QBrush(ToQColor(brush.color));
 }
 
 QTransform ToQTransform(const Transform& t)
@@ -96,7 +96,7 @@ void DrawText(QPainter& painter, const Command& command)
     upright.scale(scaleX, scaleY);
     painter.setTransform(upright);
     painter.setFont(font);
-    painter.setPen(ToQColor(command.textColour));
+    painter.setPen(ToQColor(command.textColor));
     const QString text = QString::fromStdString(command.text);
     const QFontMetricsF metrics(font);
     double x = 0, y = 0;

@@ -1,6 +1,6 @@
 #include "app/cli/SimulateCommand.h"
 
-#include "app/tools/BlindPictureFile.h"
+#include "app/tools/BlindPictureConversion.h"
 #include "core/tools/BlindSimulation.h"
 
 namespace pigmora::cli {

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "app/help/TTodayTip.h"
+#include "app/help/TipOfTheDay.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
@@ -23,10 +23,10 @@ fs::path TipsFilePath(const fs::path& programFolder)
     return found.empty() ? programFolder / kTipsFile : found;
 }
 
-TTodayTip* OpenTodayTip(const fs::path& programFolder, bool showAtStart, QWidget* parent,
+TipOfTheDay* OpenTodayTip(const fs::path& programFolder, bool showAtStart, QWidget* parent,
                         std::function<void(bool)> settingChanged)
 {
-    auto* window = new TTodayTip(TipsFilePath(programFolder), showAtStart, parent);
+    auto* window = new TipOfTheDay(TipsFilePath(programFolder), showAtStart, parent);
     window->SettingChanged = std::move(settingChanged);
     window->show();
     return window;

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace pigmora {
 
-class TTodayTip;
+class TipOfTheDay;
 
 // Each takes the program's folder, where the data that ships with Pigmora is
 // looked for first (then in the installed data folder).
@@ -20,7 +20,7 @@ class TTodayTip;
 std::filesystem::path TipsFilePath(const std::filesystem::path& programFolder);
 
 // Shows a new tips window; settingChanged receives the check box's state when it closes.
-TTodayTip* OpenTodayTip(const std::filesystem::path& programFolder, bool showAtStart, QWidget* parent,
+TipOfTheDay* OpenTodayTip(const std::filesystem::path& programFolder, bool showAtStart, QWidget* parent,
                         std::function<void(bool)> settingChanged);
 
 // "使用說明": help.chm with the system's default handler when it exists, else the

@@ -1,18 +1,18 @@
 #include "app/mainwindow/ToolHost.h"
 
 #include "app/mainwindow/WindowPosition.h"
-#include "core/capture/TColorHistory.h"
+#include "core/capture/ColorHistory.h"
 
 namespace pigmora {
 
 int ToolHost::FollowCurrentColor(std::function<void()> follower)
 {
-    return ColorHistory().AddFollower(std::move(follower));
+    return CurrentColorHistory().AddFollower(std::move(follower));
 }
 
 void ToolHost::StopFollowing(int key)
 {
-    ColorHistory().RemoveFollower(key);
+    CurrentColorHistory().RemoveFollower(key);
 }
 
 QPoint ToolHost::LoadWindowPosition(const char* xKey, const char* yKey, QSize windowSize) const

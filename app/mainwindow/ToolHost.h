@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 class QWidget;
 
 namespace pigmora {
 
 class ColorPanel;
-class TColorHistory;
+class ColorHistory;
 
 class ToolHost {
 public:
@@ -39,7 +39,7 @@ public:
     // The temporary colours: 1 the left one, 2 the right one.
     virtual ColorInt TemporaryColor(int which) const = 0;
     // The colour history; its followers are called after every recorded colour.
-    virtual TColorHistory& ColorHistory() = 0;
+    virtual ColorHistory& CurrentColorHistory() = 0;
     // Registers a window that follows the current colour; the key is for StopFollowing.
     int FollowCurrentColor(std::function<void()> follower);
     void StopFollowing(int key);

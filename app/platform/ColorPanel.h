@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <optional>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 class QMimeData;
 

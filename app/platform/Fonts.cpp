@@ -18,7 +18,7 @@ void InstallFontSubstitutions()
                                QStringList{noto, QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans"), ming});
 }
 
-QFont FormFont()
+QFont InterfaceFont()
 {
     return QFont(QStringLiteral("MS Sans Serif"), 8);
 }

@@ -4,11 +4,11 @@
 
 namespace pigmora::platform {
 
-// Maps the face names the forms ask for to faces installed here, so that the
-// Traditional Chinese captions render without editing every form.
+// Maps the face names the windows ask for to faces installed here, so that the
+// Traditional Chinese captions render without editing every window.
 void InstallFontSubstitutions();
 
 // The font the windows are designed with (11 pixels, MS Sans Serif).
-QFont FormFont();
+QFont InterfaceFont();
 
 }  // namespace pigmora::platform

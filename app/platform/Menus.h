@@ -1,5 +1,5 @@
 #pragma once
-// Menu items built in code carry the names the forms give them, so hosts and tests
+// Menu items built in code carry the names the windows give them, so hosts and tests
 // find them by name.
 
 #include <QAction>
@@ -7,7 +7,7 @@
 
 namespace pigmora {
 
-// Adds an item with its form name and caption.
+// Adds an item with its object name and caption.
 QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption);
 
 // Adds an item that runs a command of the receiver.

@@ -6,7 +6,7 @@
 #include "app/platform/ImageView.h"
 #include <vector>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

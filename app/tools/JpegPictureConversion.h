@@ -7,7 +7,7 @@
 #include <QImage>
 #include <optional>
 
-#include "app/tools/BlindPictureFile.h"
+#include "app/tools/BlindPictureConversion.h"
 
 namespace pigmora {
 

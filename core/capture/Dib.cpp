@@ -20,7 +20,7 @@ struct Header {
     std::int64_t height = 0;
     int bitCount = 0;
     std::uint32_t compression = kRgb;
-    std::uint32_t coloursUsed = 0;
+    std::uint32_t colorsUsed = 0;
     std::uint32_t masks[3] = {0, 0, 0};
     std::size_t tableEntries = 0;  // colour table length
     std::size_t entrySize = 4;
@@ -44,7 +44,7 @@ bool ReadHeader(std::string_view info, Header& h)
         h.bitCount = in.U16();
         h.compression = in.U32();
         in.Skip(12);  // image size, resolution
-        h.coloursUsed = in.U32();
+        h.colorsUsed = in.U32();
         in.U32();     // important colours
         if (h.compression == kBitfields) {
             // The masks follow a plain header, or are the next fields of a longer one.
@@ -58,7 +58,7 @@ bool ReadHeader(std::string_view info, Header& h)
     if (in.Failed())
         return false;
     if (h.bitCount <= 8)
-        h.tableEntries = h.coloursUsed ? h.coloursUsed : std::size_t(1) << h.bitCount;
+        h.tableEntries = h.colorsUsed ? h.colorsUsed : std::size_t(1) << h.bitCount;
     else
         h.tableEntries = 0;  // colours above 8 bits per pixel need no table
     return true;
@@ -114,11 +114,11 @@ DibStatus DecodeDib(std::string_view info, std::string_view bits, Bitmap& out, b
         return DibStatus::Bad;
 
     std::vector<std::uint32_t> table(h.tableEntries);
-    ByteReader colours(info, InfoSize(h) - h.tableEntries * h.entrySize);
+    ByteReader colors(info, InfoSize(h) - h.tableEntries * h.entrySize);
     for (std::uint32_t& entry : table) {
-        const std::uint32_t blue = colours.U8(), green = colours.U8(), red = colours.U8();
+        const std::uint32_t blue = colors.U8(), green = colors.U8(), red = colors.U8();
         if (h.entrySize == 4)
-            colours.U8();
+            colors.U8();
         entry = 0xFF000000u | red << 16 | green << 8 | blue;
     }
     std::uint32_t masks[3] = {h.masks[0], h.masks[1], h.masks[2]};

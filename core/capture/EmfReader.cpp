@@ -35,9 +35,9 @@ constexpr std::uint32_t kPatCopy = 0x00F00021;
 constexpr std::uint32_t kBlackness = 0x00000042;
 constexpr std::uint32_t kWhiteness = 0x00FF0062;
 
-Colour ReadColour(ByteReader& in)
+ColorRef ReadColor(ByteReader& in)
 {
-    return ColourFromFile(in.U32());
+    return ColorFromFile(in.U32());
 }
 
 Rect ReadRect(ByteReader& in)
@@ -72,12 +72,12 @@ bool ReadPoints(ByteReader& in, std::uint64_t count, bool small, std::vector<Poi
 }
 
 
-Brush BrushOf(std::uint32_t style, Colour colour, std::uint32_t hatch)
+Brush BrushOf(std::uint32_t style, ColorRef color, std::uint32_t hatch)
 {
     switch (style) {
-    case 0: return {BrushStyle::Solid, colour, 0};
-    case 2: return {BrushStyle::Hatched, colour, static_cast<int>(hatch % 6)};
-    case 1: return {BrushStyle::Null, colour, 0};
+    case 0: return {BrushStyle::Solid, color, 0};
+    case 2: return {BrushStyle::Hatched, color, static_cast<int>(hatch % 6)};
+    case 1: return {BrushStyle::Null, color, 0};
     default: return {BrushStyle::Solid, 0x808080, 0};  // patterns: a grey stands in
     }
 }
@@ -129,8 +129,8 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
     case kSetBkMode: in.U32(); break;
     case kSetPolyFillMode: dc.winding = in.U32() == 2; break;
     case kSetTextAlign: dc.align = in.U32(); break;
-    case kSetTextColor: dc.textColour = ReadColour(in); break;
-    case kSetBkColor: dc.backgroundColour = ReadColour(in); break;
+    case kSetTextColor: dc.textColor = ReadColor(in); break;
+    case kSetBkColor: dc.backgroundColor = ReadColor(in); break;
     case kMoveTo: player.MoveTo(ReadPoint(in, false)); break;
     case kLineTo: player.LineTo(ReadPoint(in, false)); break;
     case kSaveDC: player.SaveDC(); break;
@@ -171,7 +171,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
         pen.pen.style = PenStyleFromFile(in.U32());
         pen.pen.width = in.I32();
         in.I32();  // the width's unused y
-        pen.pen.colour = ReadColour(in);
+        pen.pen.color = ReadColor(in);
         player.CreateObject(slot, pen);
         break;
     }
@@ -182,7 +182,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
         pen.pen.style = PenStyleFromFile(in.U32());
         pen.pen.width = in.U32();
         const std::uint32_t brushStyle = in.U32();
-        pen.pen.colour = ReadColour(in);
+        pen.pen.color = ReadColor(in);
         if (brushStyle == 1)
             pen.pen.style = PenStyle::Null;
         player.CreateObject(slot, pen);
@@ -191,8 +191,8 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
     case kCreateBrushIndirect: {
         const std::uint32_t slot = in.U32();
         const std::uint32_t style = in.U32();
-        const Colour colour = ReadColour(in);
-        GdiObject brush{ObjectKind::Brush, {}, BrushOf(style, colour, in.U32()), {}};
+        const ColorRef color = ReadColor(in);
+        GdiObject brush{ObjectKind::Brush, {}, BrushOf(style, color, in.U32()), {}};
         player.CreateObject(slot, brush);
         break;
     }
@@ -291,7 +291,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
         if (chars > 0 && offString + bytes > record.size())
             return false;
         if ((options & kOpaqueText) && !(options & kNoRectangle))
-            player.FillRect(opaque, dc.backgroundColour);
+            player.FillRect(opaque, dc.backgroundColor);
         const std::string_view text = chars > 0 ? record.substr(offString, bytes) : std::string_view();
         player.Text(reference,
                     type == kExtTextOutW ? DecodeUtf16Text(text) : DecodeAnsiText(text, 1),
@@ -338,7 +338,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
         if (sizeInfo == 0) {
             // No source: the brush, black or white fills the target.
             if (rop == kPatCopy && dc.brush.style == BrushStyle::Solid)
-                player.FillRect(target, dc.brush.colour);
+                player.FillRect(target, dc.brush.color);
             else if (rop == kBlackness || rop == kWhiteness)
                 player.FillRect(target, rop == kBlackness ? 0 : 0xFFFFFF);
             break;

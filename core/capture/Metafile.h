@@ -38,19 +38,19 @@ struct Transform {
 };
 
 // Colours are 0x00BBGGRR, red in the low byte, as the files hold them.
-using Colour = std::uint32_t;
+using ColorRef = std::uint32_t;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null };
 struct Pen {
     PenStyle style = PenStyle::Solid;
     double width = 0;  // in the command's coordinates; 0 draws one pixel wide
-    Colour colour = 0;
+    ColorRef color = 0;
 };
 
 enum class BrushStyle { Solid, Null, Hatched };
 struct Brush {
     BrushStyle style = BrushStyle::Solid;
-    Colour colour = 0xFFFFFF;
+    ColorRef color = 0xFFFFFF;
     int hatch = 0;  // 0 horizontal, 1 vertical, 2 forward diagonal, 3 backward, 4 cross, 5 diagonal cross
 };
 
@@ -103,7 +103,7 @@ struct Command {
     Point origin;
     std::string text;  // UTF-8
     Font font;
-    Colour textColour = 0;
+    ColorRef textColor = 0;
     unsigned align = 0;
 
     // Bitmap: an index into Picture::bitmaps and the part of it drawn.

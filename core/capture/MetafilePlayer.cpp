@@ -35,7 +35,7 @@ double NonZero(double v)
 
 }  // namespace
 
-Colour ColourFromFile(std::uint32_t value)
+ColorRef ColorFromFile(std::uint32_t value)
 {
     return value & 0xFFFFFF;  // the top byte marks palette colours, which show as plain ones
 }
@@ -93,7 +93,7 @@ void MetafilePlayer::SelectObject(std::uint32_t slot)
 
 void MetafilePlayer::SelectStockObject(std::uint32_t stock)
 {
-    const Colour greys[] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
+    const ColorRef greys[] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
     if (stock <= 4)
         dc.brush = {BrushStyle::Solid, greys[stock], 0};
     else if (stock == 5)
@@ -314,12 +314,12 @@ void MetafilePlayer::Ellipse(Rect r)
     picture_.commands.push_back(std::move(ellipse));
 }
 
-void MetafilePlayer::FillRect(Rect r, Colour colour)
+void MetafilePlayer::FillRect(Rect r, ColorRef color)
 {
     Command rect = Begin(Shape::Rectangle);
     rect.rect = r;
     rect.pen.style = PenStyle::Null;
-    rect.brush = {BrushStyle::Solid, colour, 0};
+    rect.brush = {BrushStyle::Solid, color, 0};
     picture_.commands.push_back(std::move(rect));
 }
 
@@ -331,7 +331,7 @@ void MetafilePlayer::Text(Point origin, std::string utf8, bool useCurrentPositio
     text.origin = useCurrentPosition ? dc.position : origin;
     text.text = std::move(utf8);
     text.font = dc.font;
-    text.textColour = dc.textColour;
+    text.textColor = dc.textColor;
     text.align = dc.align;
     picture_.commands.push_back(std::move(text));
 }

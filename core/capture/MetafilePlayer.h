@@ -19,8 +19,8 @@ struct DeviceContext {
     Pen pen;
     Brush brush;
     Font font;
-    Colour textColour = 0;
-    Colour backgroundColour = 0xFFFFFF;
+    ColorRef textColor = 0;
+    ColorRef backgroundColor = 0xFFFFFF;
     bool winding = false;
     unsigned align = 0;
     MapMode mapMode = MapMode::Text;
@@ -69,7 +69,7 @@ public:
     void Rectangle(Rect r);
     void RoundRect(Rect r, Point corner);
     void Ellipse(Rect r);
-    void FillRect(Rect r, Colour colour);  // an opaque text background, a pattern blit
+    void FillRect(Rect r, ColorRef color);  // an opaque text background, a pattern blit
     void Text(Point origin, std::string utf8, bool useCurrentPosition);
     void DrawBitmap(Rect destination, Bitmap bitmap, Rect source);
 
@@ -100,7 +100,7 @@ private:
 };
 
 // A COLORREF as the files hold it, and a pen style number of both formats.
-Colour ColourFromFile(std::uint32_t value);
+ColorRef ColorFromFile(std::uint32_t value);
 PenStyle PenStyleFromFile(std::uint32_t style);
 
 // Text in a font's character set: Chinese Big5 and the default set (code page

@@ -31,9 +31,9 @@ enum Record : std::uint16_t {
 constexpr std::uint16_t kOpaqueText = 0x2;
 constexpr std::uint16_t kClippedText = 0x4;
 
-Colour ReadColour(ByteReader& in)
+ColorRef ReadColor(ByteReader& in)
 {
-    return ColourFromFile(in.U32());
+    return ColorFromFile(in.U32());
 }
 
 // y then x, as most records store a point.
@@ -78,8 +78,8 @@ bool PlayRecord(MetafilePlayer& player, std::uint16_t function, std::string_view
     case kSetBkMode: in.U16(); break;
     case kSetPolyFillMode: dc.winding = in.U16() == 2; break;
     case kSetTextAlign: dc.align = in.U16(); break;
-    case kSetTextColor: dc.textColour = ReadColour(in); break;
-    case kSetBkColor: dc.backgroundColour = ReadColour(in); break;
+    case kSetTextColor: dc.textColor = ReadColor(in); break;
+    case kSetBkColor: dc.backgroundColor = ReadColor(in); break;
     case kSaveDC: player.SaveDC(); break;
     case kRestoreDC: player.RestoreDC(in.I16()); break;
     case kSelectObject: player.SelectObject(in.U16()); break;
@@ -89,7 +89,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint16_t function, std::string_view
         pen.pen.style = PenStyleFromFile(in.U16());
         pen.pen.width = in.I16();
         in.I16();
-        pen.pen.colour = ReadColour(in);
+        pen.pen.color = ReadColor(in);
         if (in.Failed())
             return false;
         player.CreateObject(std::nullopt, pen);
@@ -97,17 +97,17 @@ bool PlayRecord(MetafilePlayer& player, std::uint16_t function, std::string_view
     }
     case kCreateBrushIndirect: {
         const std::uint16_t style = in.U16();
-        const Colour colour = ReadColour(in);
+        const ColorRef color = ReadColor(in);
         const std::uint16_t hatch = in.U16();
         if (in.Failed())
             return false;
-        Brush brush{BrushStyle::Solid, colour, 0};
+        Brush brush{BrushStyle::Solid, color, 0};
         if (style == 1)
             brush.style = BrushStyle::Null;
         else if (style == 2)
-            brush = {BrushStyle::Hatched, colour, hatch % 6};
+            brush = {BrushStyle::Hatched, color, hatch % 6};
         else if (style != 0)
-            brush.colour = 0x808080;  // patterns: a grey stands in
+            brush.color = 0x808080;  // patterns: a grey stands in
         player.CreateObject(std::nullopt, GdiObject{ObjectKind::Brush, {}, brush, {}});
         break;
     }
@@ -200,7 +200,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint16_t function, std::string_view
         if (in.Failed())
             return false;
         if (options & kOpaqueText)
-            player.FillRect(opaque, dc.backgroundColour);
+            player.FillRect(opaque, dc.backgroundColor);
         player.Text(origin, DecodeAnsiText(text, dc.font.charset), (dc.align & 1) != 0);
         break;
     }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/colour/ColourHelpers.h"
-#include "core/interchange/ColourSpaces.h"
+#include "core/color/ColorHelpers.h"
+#include "core/interchange/ColorSpaces.h"
 #include "core/interchange/TextLines.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/text/LineReader.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/interchange/ByteBuffers.h"
-#include "core/interchange/ColourSpaces.h"
+#include "core/interchange/ColorSpaces.h"
 #include "core/text/Cp950.h"
 
 namespace pigmora {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 #include "core/text/IniFile.h"
 
 namespace pigmora {

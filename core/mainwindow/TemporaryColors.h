@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

@@ -11,7 +11,7 @@ ColorInt ColorOf(const Rgb& rgb)
 
 }  // namespace
 
-ColorInt GradientColumnColor(GradientBar bar, int x, const TMainColor& c, bool hueBarIndependent)
+ColorInt GradientColumnColor(GradientBar bar, int x, const RgbHsbColor& c, bool hueBarIndependent)
 {
     const int hue = c.Hue() == 360 ? 0 : c.Hue();
     switch (bar) {

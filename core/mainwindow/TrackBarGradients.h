@@ -6,8 +6,8 @@
 // columns wide; the two narrow bars (Saturation2, Brightness2) are 100 wide and map
 // a column straight onto a percentage.
 
-#include "core/colour/ColourConversions.h"
-#include "core/colour/TMainColor.h"
+#include "core/color/ColorConversions.h"
+#include "core/color/RgbHsbColor.h"
 
 namespace pigmora {
 
@@ -16,7 +16,7 @@ enum class GradientBar { Red, Green, Blue, Hue, Saturation, Brightness, Saturati
 // Colour integer of column x of `bar` for the current colour `c`. With
 // hueBarIndependent the hue bar is painted at full saturation and brightness
 // instead of the colour's own.
-ColorInt GradientColumnColor(GradientBar bar, int x, const TMainColor& c, bool hueBarIndependent);
+ColorInt GradientColumnColor(GradientBar bar, int x, const RgbHsbColor& c, bool hueBarIndependent);
 
 // 255, or 100 for Saturation2 and Brightness2.
 int GradientBarWidth(GradientBar bar);

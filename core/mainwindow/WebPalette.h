@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

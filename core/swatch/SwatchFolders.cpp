@@ -4,7 +4,7 @@
 #include <climits>
 #include <system_error>
 
-#include "core/colour/ColourHelpers.h"
+#include "core/color/ColorHelpers.h"
 #include "core/swatch/SetNaming.h"
 #include "core/text/Cp950.h"
 

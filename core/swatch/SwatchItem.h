@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

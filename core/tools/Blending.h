@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

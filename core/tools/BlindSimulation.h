@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

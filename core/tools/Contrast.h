@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/colour/ColourConversions.h"
-#include "core/colour/ColourHelpers.h"
+#include "core/color/ColorConversions.h"
+#include "core/color/ColorHelpers.h"
 
 namespace pigmora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/colour/ColourHelpers.h"
+#include "core/color/ColorHelpers.h"
 
 namespace pigmora {
 

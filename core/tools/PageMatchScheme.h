@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/colour/ColourHelpers.h"
+#include "core/color/ColorHelpers.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/Blending.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 
 namespace pigmora {
 

@@ -278,10 +278,10 @@ case_web_palette() {
   click
   expect_running "$pid" "picking from the web palette"
   close_normally "$pid" "$folder"
-  local colour
-  colour="$(ini_value "$folder" LastColor)"
+  local color
+  color="$(ini_value "$folder" LastColor)"
   # red + 256 x green + 65536 x blue of #CC3366
-  [ "$colour" = "$((0xCC + 256 * 0x33 + 65536 * 0x66))" ] || fail "picked LastColor=$colour, expected #CC3366"
+  [ "$color" = "$((0xCC + 256 * 0x33 + 65536 * 0x66))" ] || fail "picked LastColor=$color, expected #CC3366"
 }
 
 # Every visible control under the pointer, each menu opened and closed by keys, the

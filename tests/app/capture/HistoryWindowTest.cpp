@@ -4,17 +4,17 @@
 #include <QComboBox>
 #include <QtTest>
 
-#include "app/capture/THistoryForm.h"
+#include "app/capture/HistoryWindow.h"
 #include "app/swatch/SwatchListBox.h"
-#include "app/swatch/TColorList.h"
+#include "app/swatch/SwatchListWidget.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/text/IniFile.h"
 #include "support/FakeToolHost.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 
 using namespace pigmora;
 using pigmora::testing::FakeToolHost;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 
 namespace fs = std::filesystem;
 
@@ -24,24 +24,24 @@ class HistoryWindowTest : public QObject {
 private slots:
     void ctrlF12OpensAndClosesKeepingTheEntries()
     {
-        MainFormFixture f;
-        f.Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+        MainWindowFixture f;
+        f.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window()));
         for (int red = 1; red <= 5; ++red)
-            f.Form().MainColor.SetRGB(red, 0, 0);
-        const auto before = f.Form().History.Buffer();
-        QTest::keyClick(&f.Form(), Qt::Key_F12, Qt::ControlModifier);
+            f.Window().MainColor.SetRGB(red, 0, 0);
+        const auto before = f.Window().History.Buffer();
+        QTest::keyClick(&f.Window(), Qt::Key_F12, Qt::ControlModifier);
         QVERIFY(HistoryForm);
         QCOMPARE(HistoryForm->ColorList1()->Items().Items(), before);
-        QVERIFY(f.Form().History.Buffer().empty());
-        f.Form().MainColor.SetRGB(9, 0, 0);
+        QVERIFY(f.Window().History.Buffer().empty());
+        f.Window().MainColor.SetRGB(9, 0, 0);
         QCOMPARE(HistoryForm->ColorList1()->Items().Item(0), std::string("9"));
 
         HistoryForm->ColorList1()->Items().DeleteAt(1);  // an edit in the window
-        f.Form().findChild<QAction*>("N58")->trigger();
+        f.Window().findChild<QAction*>("N58")->trigger();
         QVERIFY(!HistoryForm);
-        QCOMPARE(f.Form().History.Buffer().front(), std::string("9"));
-        QCOMPARE(f.Form().History.Buffer().size(), before.size());  // one in, one deleted
+        QCOMPARE(f.Window().History.Buffer().front(), std::string("9"));
+        QCOMPARE(f.Window().History.Buffer().size(), before.size());  // one in, one deleted
         const IniFile ini = IniFile::FromBytes(f.ConfigBytes().toStdString());
         QVERIFY(ini.ValueExists("note", "HistoryFormX"));
         QVERIFY(ini.ValueExists("note", "HistoryFormY"));
@@ -49,20 +49,20 @@ private slots:
 
     void capacityBoxTrimsTheOldestAndNeverAddsBack()
     {
-        MainFormFixture f("[config]\r\nHistoryCount=30\r\n");
-        ToggleHistoryWindow(f.Form());
+        MainWindowFixture f("[config]\r\nHistoryCount=30\r\n");
+        ToggleHistoryWindow(f.Window());
         auto* box = HistoryForm->findChild<QComboBox*>("ComboBox1");
         QCOMPARE(box->currentText(), QString("30"));
-        TColorList* list = HistoryForm->ColorList1();
+        SwatchListWidget* list = HistoryForm->ColorList1();
         for (int c = 1; c <= 40; ++c)
-            f.Form().MainColor.SetRGB(c, 0, 0);
+            f.Window().MainColor.SetRGB(c, 0, 0);
         QCOMPARE(list->Items().Count(), 30);
         HistoryForm->ComboBox1Change(0);  // "10"
         QCOMPARE(list->Items().Count(), 10);
         QCOMPARE(list->Items().Item(0), std::string("40"));
         HistoryForm->ComboBox1Change(4);  // "50": nothing comes back
         QCOMPARE(list->Items().Count(), 10);
-        QCOMPARE(f.Form().History.Capacity(), 50);
+        QCOMPARE(f.Window().History.Capacity(), 50);
         HistoryForm->close();
     }
 
@@ -78,37 +78,37 @@ private slots:
     {
         QFETCH(QByteArray, count);
         QFETCH(QString, shown);
-        MainFormFixture f("[config]\r\nHistoryCount=" + count + "\r\n");
-        ToggleHistoryWindow(f.Form());
+        MainWindowFixture f("[config]\r\nHistoryCount=" + count + "\r\n");
+        ToggleHistoryWindow(f.Window());
         QCOMPARE(HistoryForm->findChild<QComboBox*>("ComboBox1")->currentText(), shown);
-        QCOMPARE(f.Form().History.Capacity(), count.toInt());
+        QCOMPARE(f.Window().History.Capacity(), count.toInt());
         HistoryForm->close();
     }
 
     void pickingAnEntryDoesNotRecordIt()
     {
-        MainFormFixture f;
-        f.Form().MainColor.SetRGB(10, 0, 0);
-        f.Form().MainColor.SetRGB(20, 0, 0);
-        ToggleHistoryWindow(f.Form());
-        TColorList* list = HistoryForm->ColorList1();
+        MainWindowFixture f;
+        f.Window().MainColor.SetRGB(10, 0, 0);
+        f.Window().MainColor.SetRGB(20, 0, 0);
+        ToggleHistoryWindow(f.Window());
+        SwatchListWidget* list = HistoryForm->ColorList1();
         const int count = list->Items().Count();
         QTest::mouseClick(list->ListBox()->viewport(), Qt::LeftButton, {}, list->ListBox()->ItemRect(1).center());
-        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(10, 0, 0));
+        QCOMPARE(f.Window().MainColor.GetColor(), MakeColor(10, 0, 0));
         QCOMPARE(list->Items().Count(), count);
-        QVERIFY(!f.Form().SkipHistory);
+        QVERIFY(!f.Window().SkipHistory);
         HistoryForm->close();
     }
 
     void storingPutsEveryEntryInTheOpenSet()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         fs::create_directories(f.Folder() / "colors");
         QVERIFY(SaveSwatchFile(f.Folder() / "colors" / "a.color", {}));
         f.Restart();
-        f.Form().MainColor.SetRGB(1, 0, 0);
-        f.Form().MainColor.SetRGB(2, 0, 0);
-        ToggleHistoryWindow(f.Form());
+        f.Window().MainColor.SetRGB(1, 0, 0);
+        f.Window().MainColor.SetRGB(2, 0, 0);
+        ToggleHistoryWindow(f.Window());
         const auto entries = HistoryForm->ColorList1()->Items().Items();
         HistoryForm->StoreInSet();
         std::vector<std::string> stored;
@@ -125,7 +125,7 @@ private slots:
         FakeToolHost host;
         host.setOpen = false;
         host.newSetAccepted = false;
-        host.ColorHistory().AddColor(7);
+        host.CurrentColorHistory().AddColor(7);
         ToggleHistoryWindow(host);
         HistoryForm->StoreInSet();
         QCOMPARE(host.newSetDialogs, 1);
@@ -134,7 +134,7 @@ private slots:
         const QPoint place(40, 50);
         HistoryForm->move(place);
         HistoryForm->close();
-        QCOMPARE(host.ColorHistory().Buffer(), std::vector<std::string>{"7"});
+        QCOMPARE(host.CurrentColorHistory().Buffer(), std::vector<std::string>{"7"});
         QCOMPARE(host.LoadWindowPosition("HistoryFormX", "HistoryFormY", QSize(111, 308)), place);
     }
 };

@@ -15,19 +15,19 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/capture/TImgPick.h"
+#include "app/capture/ImagePicker.h"
 #include "app/platform/ColorPanel.h"
+#include "app/swatch/SetNameDialog.h"
 #include "app/swatch/SwatchListBox.h"
-#include "app/swatch/TColorList.h"
-#include "app/swatch/TForm3.h"
+#include "app/swatch/SwatchListWidget.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;
 
@@ -53,11 +53,11 @@ ColorInt ColorAt(const QImage& picture, QPoint pixel)
 
 // The main window (for MainForm), the seams and a picker window not yet shown.
 struct Session {
-    MainFormFixture f;
+    MainWindowFixture f;
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
     QTemporaryDir dir;
-    TImgPick window{f.Form()};
+    ImagePicker window{f.Window()};
 
     template <typename T>
     T* Find(const char* name)
@@ -112,7 +112,7 @@ class ImagePickerTest : public QObject {
 private slots:
     void openImagePickerRunsTheWindowModally()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         ScriptedDialogs dialogs;
         bool seen = false;
         dialogs.Answer([&seen](QDialog& dialog) {
@@ -120,7 +120,7 @@ private slots:
                    dialog.size() == QSize(640, 480);
             return static_cast<int>(QDialog::Rejected);
         });
-        OpenImagePicker(f.Form());
+        OpenImagePicker(f.Window());
         QVERIFY(seen);
         QCOMPARE(ImgPick, nullptr);
     }
@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(s.Captured(), captured);
 
         s.dialogs.Answer([](QDialog& dialog) {
-            auto& form = dynamic_cast<TForm3&>(dialog);
+            auto& form = dynamic_cast<SetNameDialog&>(dialog);
             form.Edit1()->setText("mine");
             form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
             return form.result();
@@ -437,10 +437,10 @@ private slots:
         Items stored;
         QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "mine.color", stored));
         QCOMPARE(stored, captured);
-        QCOMPARE(s.f.Form().ColorList1()->Items().Items(), captured);
+        QCOMPARE(s.f.Window().ColorList1()->Items().Items(), captured);
         QVERIFY(s.Captured().empty());
         QVERIFY(!s.window.isVisible());
-        QVERIFY(s.f.Form().isVisible());
+        QVERIFY(s.f.Window().isVisible());
         QCOMPARE(s.boxes.Shown().size(), 0);
         QCOMPARE(s.dialogs.Unexpected(), 0);
     }

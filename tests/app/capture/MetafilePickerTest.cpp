@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/capture/TImgPick.h"
+#include "app/capture/ImagePicker.h"
 #include "support/FakeToolHost.h"
 #include "support/Seams.h"
 #include "tests/core/capture/MetafileBuilder.h"
@@ -76,7 +76,7 @@ struct Session {
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
     pigmora::testing::FakeToolHost host;
-    TImgPick window{host};
+    ImagePicker window{host};
 
     QString Write(const QString& name, const std::string& bytes)
     {

@@ -4,12 +4,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/capture/TForm2.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/platform/ScreenCapture.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 
 using namespace pigmora;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 
 class ScreenPickLaunchTest : public QObject {
     Q_OBJECT
@@ -37,7 +37,7 @@ private slots:
     {
         QFETCH(QString, launcher);
         QFETCH(int, mode);
-        MainFormFixture f;
+        MainWindowFixture f;
         Form2->PickMode = 1 - mode;
         if (launcher.startsWith("N")) {
             f.Find<QAction>(launcher.toLatin1())->trigger();
@@ -46,19 +46,19 @@ private slots:
             QTest::mouseClick(f.Find<QToolButton>("SpeedButton2"), Qt::LeftButton, modifiers);
         }
         QCOMPARE(Form2->PickMode, mode);
-        QVERIFY(!f.Form().isVisible());
+        QVERIFY(!f.Window().isVisible());
         QVERIFY(!Form2->isVisible());  // not before the delay
         QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 2000);
         QCOMPARE(Form2->ColorAt(QPointF(5, 5)), MakeColor(18, 52, 86));
         Form2->Cancel();
-        QVERIFY(f.Form().isVisible());
+        QVERIFY(f.Window().isVisible());
     }
 
     void otherButtonsOnTheButtonDoNothing()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         QTest::mouseClick(f.Find<QToolButton>("SpeedButton2"), Qt::RightButton);
-        QVERIFY(f.Form().isVisible());
+        QVERIFY(f.Window().isVisible());
     }
 };
 

@@ -7,22 +7,22 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/capture/TForm2.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/ImageView.h"
 #include "app/platform/PointerNudge.h"
 #include "app/platform/ScreenCapture.h"
 #include "app/swatch/SwatchListBox.h"
-#include "app/swatch/TColorList.h"
+#include "app/swatch/SwatchListWidget.h"
 #include "core/swatch/SwatchFile.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 #include "support/WholeFiles.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ReadWholeFile;
 using pigmora::testing::ScriptedMessageBoxes;
 
@@ -123,7 +123,7 @@ struct Session {
 
     void Show()
     {
-        main.Form().hide();
+        main.Window().hide();
         picker->CaptureAndShow();
         if (!QTest::qWaitForWindowExposed(picker.get()))
             qFatal("picker not shown");
@@ -136,7 +136,7 @@ struct Session {
         const int mode = picker->PickMode;
         picker.reset();
         main.Restart();
-        picker = std::make_unique<TForm2>(main.Form());
+        picker = std::make_unique<ScreenPicker>(main.Window());
         picker->PickMode = mode;
     }
 
@@ -161,12 +161,12 @@ struct Session {
         return child;
     }
 
-    MainFormFixture main;
+    MainWindowFixture main;
     FakeCapture capture;
-    std::unique_ptr<TForm2> picker = std::make_unique<TForm2>(main.Form());
+    std::unique_ptr<ScreenPicker> picker = std::make_unique<ScreenPicker>(main.Window());
 };
 
-void WriteSet(const MainFormFixture& f, const std::string& name, const Items& items)
+void WriteSet(const MainWindowFixture& f, const std::string& name, const Items& items)
 {
     fs::create_directories(f.Folder() / "colors");
     QVERIFY(SaveSwatchFile(f.Folder() / "colors" / (name + ".color"), items));
@@ -186,7 +186,7 @@ private slots:
     void takesThePressPointAndHoldsTheReadOutsWhileHeld()
     {
         Session s(0);
-        s.main.Form().MainColor.SetColor(0);
+        s.main.Window().MainColor.SetColor(0);
         s.Move({10, 20});
         const QString held = s.Text("LabelRGB");
         QTest::mousePress(s.Picture(), Qt::LeftButton, {}, {10, 20});
@@ -195,9 +195,9 @@ private slots:
         QCOMPARE(s.Text("LabelRGB"), held);
         QCOMPARE(s.Text("LabelXY"), QStringLiteral("X : 10 , Y : 20"));
         QTest::mouseRelease(s.Picture(), Qt::LeftButton, {}, {200, 100});
-        QCOMPARE(s.main.Form().MainColor.GetColor(), PatternColor(10, 20));
+        QCOMPARE(s.main.Window().MainColor.GetColor(), PatternColor(10, 20));
         QVERIFY(!s.picker->isVisible());
-        QVERIFY(s.main.Form().isVisible());
+        QVERIFY(s.main.Window().isVisible());
     }
 
     void rightAndMiddleClicksTakeNothing_data()
@@ -214,12 +214,12 @@ private slots:
         QFETCH(int, mode);
         QFETCH(Qt::MouseButton, button);
         Session s(mode);
-        s.main.Form().MainColor.SetColor(0x123456);
+        s.main.Window().MainColor.SetColor(0x123456);
         s.Click({30, 40}, button);
         QVERIFY(s.picker->isVisible());
         QVERIFY(!s.picker->MouseHeld);
         QVERIFY(s.Captured().empty());
-        QCOMPARE(s.main.Form().MainColor.GetColor(), 0x123456);
+        QCOMPARE(s.main.Window().MainColor.GetColor(), 0x123456);
     }
 
     void multiPointStoresTheCapturesInOrderWithOneWrite()
@@ -230,7 +230,7 @@ private slots:
         s.Show();
         const fs::path file = s.main.Folder() / "colors" / "a.color";
         const QByteArray before = ReadWholeFile(file);
-        QCOMPARE(s.main.Form().ColorList1()->Items().Selected(), -1);
+        QCOMPARE(s.main.Window().ColorList1()->Items().Selected(), -1);
 
         const QList<QPoint> points{{5, 6}, {300, 200}, {150, 7}};
         Items expected{"0"};
@@ -246,15 +246,15 @@ private slots:
         Items stored;
         QVERIFY(LoadSwatchFile(file, stored));
         QCOMPARE(stored, expected);
-        QCOMPARE(s.main.Form().ColorList1()->Items().Items(), expected);
+        QCOMPARE(s.main.Window().ColorList1()->Items().Items(), expected);
         QVERIFY(!s.picker->isVisible());
-        QVERIFY(s.main.Form().isVisible());
+        QVERIFY(s.main.Window().isVisible());
     }
 
     void escapeWithCapturesAsksBeforeDropping()
     {
         Session s(1);
-        s.main.Form().MainColor.SetColor(0x654321);
+        s.main.Window().MainColor.SetColor(0x654321);
         s.Click({50, 60});
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDNO);
@@ -276,8 +276,8 @@ private slots:
         QTest::keyClick(s.picker->ColorList1()->ListBox(), Qt::Key_Escape);
         QCOMPARE(boxes.Shown().size(), 2);
         QVERIFY(!s.picker->isVisible());
-        QVERIFY(s.main.Form().isVisible());
-        QCOMPARE(s.main.Form().MainColor.GetColor(), 0x654321);
+        QVERIFY(s.main.Window().isVisible());
+        QCOMPARE(s.main.Window().MainColor.GetColor(), 0x654321);
     }
 
     void cancellingWithNothingCapturedAsksNothing_data()
@@ -293,8 +293,8 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, closeIcon);
         Session s(mode);
-        s.main.Form().ToggleAlwaysOnTop();  // "最上層顯示" on
-        SetTopmost(&s.main.Form(), false);
+        s.main.Window().ToggleAlwaysOnTop();  // "最上層顯示" on
+        SetTopmost(&s.main.Window(), false);
         QVERIFY(IsTopmost(s.picker.get()));
         ScriptedMessageBoxes boxes;
         if (closeIcon)
@@ -303,9 +303,9 @@ private slots:
             QTest::keyClick(s.picker.get(), Qt::Key_Escape);
         QVERIFY(boxes.Shown().isEmpty());
         QVERIFY(!s.picker->isVisible());
-        QVERIFY(s.main.Form().isVisible());
+        QVERIFY(s.main.Window().isVisible());
         QVERIFY(!IsTopmost(s.picker.get()));
-        QVERIFY(IsTopmost(&s.main.Form()));
+        QVERIFY(IsTopmost(&s.main.Window()));
     }
 
     void everyShowStartsEmptyWithThePanelOfItsMode()

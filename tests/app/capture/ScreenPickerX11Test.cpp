@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "app/capture/TForm2.h"
-#include "support/FakeToolHost.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
-#include "app/swatch/TColorList.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "support/FakeToolHost.h"
 
 using namespace pigmora;
 
@@ -84,7 +84,7 @@ int RunChild(int argc, char* argv[])
     QApplication application(argc, argv);
     PaintRootWindow();
     pigmora::testing::FakeToolHost host;
-    TForm2 picker{host};
+    ScreenPicker picker{host};
     picker.PickMode = 1;
     picker.CaptureAndShow();
     CHILD_CHECK(QTest::qWaitForWindowExposed(&picker), "picker not shown");
@@ -100,8 +100,8 @@ int RunChild(int argc, char* argv[])
         const QString expected = QStringLiteral("X : %1 , Y : 700").arg(column);
         CHILD_CHECK(WaitForReadOut(readOut, expected), "pointer on %d: read-out \"%s\"", column,
                     qPrintable(readOut->text()));
-        const ColorInt colour = column <= 959 ? MakeColor(255, 0, 0) : MakeColor(0, 0, 255);
-        CHILD_CHECK(panel->Color() == colour, "pointer on %d: colour %d", column, panel->Color());
+        const ColorInt color = column <= 959 ? MakeColor(255, 0, 0) : MakeColor(0, 0, 255);
+        CHILD_CHECK(panel->Color() == color, "pointer on %d: colour %d", column, panel->Color());
     }
 
     // The arrow keys move the real pointer by one device pixel.

@@ -14,15 +14,15 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "app/capture/TForm2.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/platform/AppMessageBox.h"
 #include "app/platform/ColorPanel.h"
 #include "app/platform/ScreenCapture.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedMessageBoxes;
 
 namespace {
@@ -165,7 +165,7 @@ private slots:
         PortalOnBus stand(address_, QUrl::fromLocalFile(picturePath_).toString(), responses);
         QVERIFY(stand.Offered());
 
-        MainFormFixture f;
+        MainWindowFixture f;
         f.Find<QAction>("N49")->trigger();  // single point
         QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
         QCOMPARE(stand.portal.interactiveAsked, interactive);
@@ -181,9 +181,9 @@ private slots:
         QCOMPARE(Form2->findChild<ColorPanel*>(QStringLiteral("Panel2"))->Color(), color);
         QCOMPARE(Form2->findChild<QLabel*>(QStringLiteral("LabelXY"))->text(), QStringLiteral("X : 200 , Y : 100"));
         QTest::mouseClick(picture, Qt::LeftButton, {}, {100, 50});
-        QCOMPARE(f.Form().MainColor.GetColor(), color);
+        QCOMPARE(f.Window().MainColor.GetColor(), color);
         QVERIFY(!Form2->isVisible());
-        QVERIFY(f.Form().isVisible());
+        QVERIFY(f.Window().isVisible());
     }
 
     void withoutAPictureThePickerSaysSoAndGoesBack_data()
@@ -201,16 +201,16 @@ private slots:
         PortalOnBus stand(address_, QUrl::fromLocalFile(picturePath_).toString(), responses, portalPresent);
         QCOMPARE(stand.Offered(), portalPresent);
 
-        MainFormFixture f;
-        f.Form().MainColor.SetColor(12345);
+        MainWindowFixture f;
+        f.Window().MainColor.SetColor(12345);
         ScriptedMessageBoxes boxes;
         f.Find<QAction>("N49")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown().size(), 1, 5000);
         QCOMPARE(boxes.Shown()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
         QVERIFY(boxes.Shown()[0].text.contains(QStringLiteral("無法螢幕取色")));
         QVERIFY(!Form2->isVisible());
-        QVERIFY(f.Form().isVisible());
-        QCOMPARE(f.Form().MainColor.GetColor(), 12345);
+        QVERIFY(f.Window().isVisible());
+        QCOMPARE(f.Window().MainColor.GetColor(), 12345);
     }
 
 private:

@@ -40,7 +40,7 @@ QString Name(std::string_view text)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<std::string> Colours()
+std::vector<std::string> Colors()
 {
     std::vector<std::string> items;
     for (int i = 0; i < 20; ++i)
@@ -87,7 +87,7 @@ void ConvertCommandTest::convertsEveryReaderIntoEveryWriter()
     const QString input = dir_.filePath(QStringLiteral("in-%1-%2%3").arg(from, to, Name(reader->extension)));
     const QString output = dir_.filePath(QStringLiteral("out-%1-%2%3").arg(from, to, Name(writer->extension)));
     ExportSource source;
-    source.items = Colours();
+    source.items = Colors();
     ExchangeNotes notes;
     const std::string bytes = ExportPalette(*reader, source, notes);
     WriteWholeFile(input, QByteArray::fromStdString(bytes));
@@ -100,7 +100,7 @@ void ConvertCommandTest::convertsEveryReaderIntoEveryWriter()
     if (writer->read != nullptr) {
         ImportedItems back;
         QVERIFY(writer->read(written.toStdString(), back));
-        QCOMPARE(back.items, Colours());
+        QCOMPARE(back.items, Colors());
     } else {
         // The export-only formats show each colour's hex code.
         QVERIFY(written.contains("0DF425") || written.contains("0.0509803921568627"));

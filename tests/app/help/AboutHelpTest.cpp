@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/help/TAboutBox.h"
+#include "app/help/AboutDialog.h"
 #include "app/platform/Desktop.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;
 
@@ -43,7 +43,7 @@ class AboutHelpTest : public QObject {
 private slots:
     void aboutBoxShowsWhatPigmoraIs()
     {
-        TAboutBox box(AboutLinks{"https://pigmora.example/", "team@pigmora.example"});
+        AboutDialog box(AboutLinks{"https://pigmora.example/", "team@pigmora.example"});
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.windowTitle(), QString("關於"));
@@ -68,7 +68,7 @@ private slots:
 
     void linksWithoutATargetAreHidden()
     {
-        TAboutBox box(AboutLinks{});
+        AboutDialog box(AboutLinks{});
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(!box.findChild<QLabel*>("Label2")->isVisible());
@@ -77,11 +77,11 @@ private slots:
 
     void theMenuShowsTheAboutBoxModally()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         ScriptedDialogs dialogs;
         bool seen = false;
         dialogs.Answer([&](QDialog& dialog) {
-            seen = dynamic_cast<TAboutBox*>(&dialog) != nullptr;
+            seen = dynamic_cast<AboutDialog*>(&dialog) != nullptr;
             return int(QDialog::Accepted);
         });
         f.Find<QAction>("N11")->trigger();
@@ -104,7 +104,7 @@ private slots:
         QFETCH(bool, chm);
         QFETCH(bool, guide);
         QFETCH(QString, opened);
-        MainFormFixture f;
+        MainWindowFixture f;
         if (chm)
             Touch(f.Folder() / "help.chm");
         if (guide)

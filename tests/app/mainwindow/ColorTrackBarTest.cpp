@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/mainwindow/TColorTrackBar.h"
+#include "app/mainwindow/ColorTrackBar.h"
 
 using namespace pigmora;
 
 namespace {
 
-QWidget* Child(TColorTrackBar& bar, const char* name)
+QWidget* Child(ColorTrackBar& bar, const char* name)
 {
     auto* child = bar.findChild<QWidget*>(QString::fromLatin1(name));
     Q_ASSERT(child);
@@ -17,7 +17,7 @@ QWidget* Child(TColorTrackBar& bar, const char* name)
 }
 
 // Drags the marker from its middle by dx pixels in one move.
-void DragMarker(TColorTrackBar& bar, int dx)
+void DragMarker(ColorTrackBar& bar, int dx)
 {
     QWidget* marker = Child(bar, "ColorPoint");
     const QPoint grab(5, 3);
@@ -41,7 +41,7 @@ private slots:
     void hasTheFrameLayout()
     {
         QFETCH(int, barWidth);
-        TColorTrackBar bar;
+        ColorTrackBar bar;
         bar.SetBarWidth(barWidth);
         // The frame holds the whole marker, also at the right end of the bar.
         QCOMPARE(bar.size(), QSize(barWidth + 11, 22));
@@ -54,8 +54,8 @@ private slots:
 
     void clickOnBarReportsTheColumn()
     {
-        TColorTrackBar bar;
-        QSignalSpy reports(&bar, &TColorTrackBar::PositionReported);
+        ColorTrackBar bar;
+        QSignalSpy reports(&bar, &ColorTrackBar::PositionReported);
         QTest::mouseClick(Child(bar, "ColorBar"), Qt::LeftButton, {}, QPoint(77, 7));
         QCOMPARE(reports.count(), 1);
         QCOMPARE(reports.at(0).at(0).toInt(), 77);
@@ -66,9 +66,9 @@ private slots:
 
     void clickOnShownPositionReportsNothing()
     {
-        TColorTrackBar bar;
+        ColorTrackBar bar;
         bar.SetPosition(40);
-        QSignalSpy reports(&bar, &TColorTrackBar::PositionReported);
+        QSignalSpy reports(&bar, &ColorTrackBar::PositionReported);
         QTest::mouseClick(Child(bar, "ColorBar"), Qt::LeftButton, {}, QPoint(40, 7));
         bar.SetPosition(40);
         QCOMPARE(reports.count(), 0);
@@ -76,9 +76,9 @@ private slots:
 
     void rightClickOnBarDoesNotMoveIt()
     {
-        TColorTrackBar bar;
+        ColorTrackBar bar;
         bar.SetPosition(40);
-        QSignalSpy reports(&bar, &TColorTrackBar::PositionReported);
+        QSignalSpy reports(&bar, &ColorTrackBar::PositionReported);
         QTest::mouseClick(Child(bar, "ColorBar"), Qt::RightButton, {}, QPoint(200, 7));
         QCOMPARE(bar.GetPosition(), 40);
         QCOMPARE(reports.count(), 0);
@@ -100,13 +100,13 @@ private slots:
         QFETCH(int, barWidth);
         QFETCH(int, dx);
         QFETCH(int, expected);
-        TColorTrackBar bar(nullptr, barWidth);
+        ColorTrackBar bar(nullptr, barWidth);
         bar.SetPosition(50);
         bar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&bar));
-        QSignalSpy started(&bar, &TColorTrackBar::DragStarted);
-        QSignalSpy finished(&bar, &TColorTrackBar::DragFinished);
-        QSignalSpy reports(&bar, &TColorTrackBar::PositionReported);
+        QSignalSpy started(&bar, &ColorTrackBar::DragStarted);
+        QSignalSpy finished(&bar, &ColorTrackBar::DragFinished);
+        QSignalSpy reports(&bar, &ColorTrackBar::PositionReported);
 
         DragMarker(bar, dx);
 
@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(int, barWidth);
         QFETCH(int, middle);
-        TColorTrackBar bar;
+        ColorTrackBar bar;
         bar.SetBarWidth(barWidth);
         auto* menu = bar.findChild<QMenu*>(QStringLiteral("PopupMenu1"));
         QVERIFY(menu);
@@ -151,8 +151,8 @@ private slots:
 
     void positionBeyondTheBarKeepsTheValueButNotTheMarker()
     {
-        TColorTrackBar bar;
-        QSignalSpy reports(&bar, &TColorTrackBar::PositionReported);
+        ColorTrackBar bar;
+        QSignalSpy reports(&bar, &ColorTrackBar::PositionReported);
         bar.SetPosition(300);
         QCOMPARE(bar.GetPosition(), 300);
         QCOMPARE(bar.ReportText(), QStringLiteral("300"));
@@ -164,7 +164,8 @@ private slots:
 
     void paintGradientPutsEachColumnInItsPixels()
     {
-        const QImage image = TColorTrackBar::PaintGradient(255, [](int x) { return MakeColor(x, 255 - x, 7); });
+        const QImage image =
+            ColorTrackBar::PaintGradient(255, [](int x) { return MakeColor(x, 255 - x, 7); });
         QCOMPARE(image.size(), QSize(255, 15));
         for (int y : {0, 14}) {
             QCOMPARE(image.pixel(29, y), qRgb(29, 226, 7));
@@ -175,8 +176,8 @@ private slots:
 
     void shownGradientIsWhatTheBarPaints()
     {
-        TColorTrackBar bar;
-        bar.SetGradient(TColorTrackBar::PaintGradient(255, [](int x) { return MakeColor(0, 0, x); }));
+        ColorTrackBar bar;
+        bar.SetGradient(ColorTrackBar::PaintGradient(255, [](int x) { return MakeColor(0, 0, x); }));
         const QImage shown = Child(bar, "ColorBar")->grab().toImage();
         QCOMPARE(shown.pixel(29, 7), qRgb(0, 0, 29));
     }

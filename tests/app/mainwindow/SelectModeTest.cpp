@@ -8,21 +8,21 @@
 #include <QtTest>
 
 #include "app/platform/ColorPanel.h"
-#include "app/tools/TGraduallyForm.h"
-#include "app/tools/TRelatedForm.h"
-#include "app/tools/TContrastForm.h"
-#include "app/swatch/TColorList.h"
-#include "support/MainFormFixture.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "app/tools/BlendingTool.h"
+#include "app/tools/ContrastTool.h"
+#include "app/tools/RelatedColorsTool.h"
+#include "support/MainWindowFixture.h"
 
 using namespace pigmora;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 
 namespace {
 
 const char* const kToolCommands[] = {"N18", "N26", "N28", "N21"};
 
 struct Session {
-    MainFormFixture f;
+    MainWindowFixture f;
 
     Session()
     {
@@ -38,7 +38,7 @@ struct Session {
     }
 
     QAction* Command(const char* name) { return f.Find<QAction>(name); }
-    int ClientHeight() { return f.Form().height() - f.Form().menuBar()->sizeHint().height(); }
+    int ClientHeight() { return f.Window().height() - f.Window().menuBar()->sizeHint().height(); }
     ColorPanel* ToolPanel(const char* name) { return GraduallyForm->findChild<ColorPanel*>(name); }
 
     void OpenBlending()
@@ -46,12 +46,12 @@ struct Session {
         Command("N18")->trigger();
         QVERIFY(GraduallyForm);
         QVERIFY(GraduallyForm->isVisible());
-        QVERIFY(!f.Form().isEnabled());
+        QVERIFY(!f.Window().isEnabled());
     }
     void ChoosePanel(const char* name)
     {
         QTest::mouseClick(ToolPanel(name), Qt::LeftButton);
-        QVERIFY(f.Form().InSelectMode());
+        QVERIFY(f.Window().InSelectMode());
     }
 };
 
@@ -63,24 +63,24 @@ class SelectModeTest : public QObject {
 private slots:
     void toolCommandsAreOn()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         for (const char* name : {"N18", "N26", "N21"})
             QVERIFY2(f.Find<QAction>(name)->isEnabled(), name);
     }
 
-    void enterInRedFieldReturnsTheColourToThePanel()
+    void enterInRedFieldReturnsTheColorToThePanel()
     {
         Session s;
-        s.f.Form().MainColor.SetColor(MakeColor(10, 20, 30));
+        s.f.Window().MainColor.SetColor(MakeColor(10, 20, 30));
         s.OpenBlending();
-        QCOMPARE(s.ClientHeight(), TMainForm::kNormalClientHeight);
+        QCOMPARE(s.ClientHeight(), MainWindow::kNormalClientHeight);
 
         s.ChoosePanel("Panel2");
         QVERIFY(!GraduallyForm->isVisible());
-        QVERIFY(s.f.Form().isEnabled());
-        QCOMPARE(s.ClientHeight(), TMainForm::kSelectModeClientHeight);
+        QVERIFY(s.f.Window().isEnabled());
+        QCOMPARE(s.ClientHeight(), MainWindow::kSelectModeClientHeight);
         // Entering the mode does not change the current colour.
-        QCOMPARE(s.f.Form().MainColor.GetColor(), MakeColor(10, 20, 30));
+        QCOMPARE(s.f.Window().MainColor.GetColor(), MakeColor(10, 20, 30));
 
         s.f.TypeInto("EditRed", "200");
         QVERIFY(s.f.Find<QLineEdit>("EditRed")->hasFocus());
@@ -88,10 +88,10 @@ private slots:
 
         const ColorInt mixed = MakeColor(200, 20, 30);
         QCOMPARE(s.ToolPanel("Panel2")->Color(), mixed);
-        QVERIFY(!s.f.Form().InSelectMode());
+        QVERIFY(!s.f.Window().InSelectMode());
         QVERIFY(GraduallyForm->isVisible());
-        QVERIFY(!s.f.Form().isEnabled());
-        QCOMPARE(s.ClientHeight(), TMainForm::kNormalClientHeight);
+        QVERIFY(!s.f.Window().isEnabled());
+        QCOMPARE(s.ClientHeight(), MainWindow::kNormalClientHeight);
         // Shown again, the tool rebuilt its lists towards the new blend colour.
         QCOMPARE(GraduallyForm->ColorList1()->Items().Items().back(), std::to_string(mixed));
         // The commands stay off while the tool is open.
@@ -99,7 +99,7 @@ private slots:
             QVERIFY2(!s.Command(name)->isEnabled(), name);
     }
 
-    void escapeKeepsThePanelAndTheMixedColour()
+    void escapeKeepsThePanelAndTheMixedColor()
     {
         Session s;
         s.OpenBlending();
@@ -108,8 +108,8 @@ private slots:
         s.f.TypeInto("EditGreen", "77");
         QTest::keyClick(s.f.Find<QLineEdit>("EditGreen"), Qt::Key_Escape);
         QCOMPARE(s.ToolPanel("Panel1")->Color(), before);
-        QCOMPARE(s.f.Form().MainColor.Green(), 77);
-        QVERIFY(!s.f.Form().InSelectMode());
+        QCOMPARE(s.f.Window().MainColor.Green(), 77);
+        QVERIFY(!s.f.Window().InSelectMode());
         QVERIFY(GraduallyForm->isVisible());
     }
 
@@ -128,14 +128,14 @@ private slots:
         s.OpenBlending();
         const ColorInt before = s.ToolPanel("Panel3")->Color();
         s.ChoosePanel("Panel3");
-        s.f.Form().MainColor.SetColor(MakeColor(1, 2, 3));
+        s.f.Window().MainColor.SetColor(MakeColor(1, 2, 3));
         QTest::mouseClick(s.f.Find<QToolButton>(button.toLatin1().constData()), Qt::LeftButton);
         QCOMPARE(s.ToolPanel("Panel3")->Color(), taken ? MakeColor(1, 2, 3) : before);
         QVERIFY(GraduallyForm->isVisible());
-        QVERIFY(!s.f.Form().isEnabled());
+        QVERIFY(!s.f.Window().isEnabled());
     }
 
-    void selectionModeGreysTheToolCommandsButNotTheColourBlindnessTool()
+    void selectionModeGreysTheToolCommandsButNotTheColorBlindnessTool()
     {
         Session s;
         s.OpenBlending();
@@ -149,14 +149,14 @@ private slots:
 
     void enterAndEscapeOutsideTheModeDoNothingSpecial()
     {
-        MainFormFixture f;
-        f.Form().MainColor.SetColor(MakeColor(5, 6, 7));
+        MainWindowFixture f;
+        f.Window().MainColor.SetColor(MakeColor(5, 6, 7));
         f.TypeInto("EditRed", "9");
         QTest::keyClick(f.Find<QLineEdit>("EditRed"), Qt::Key_Return);
         QTest::keyClick(f.Find<QLineEdit>("EditRed"), Qt::Key_Escape);
-        QVERIFY(f.Form().isVisible());
-        QVERIFY(f.Form().isEnabled());
-        QCOMPARE(f.Form().MainColor.GetColor(), MakeColor(9, 6, 7));
+        QVERIFY(f.Window().isVisible());
+        QVERIFY(f.Window().isEnabled());
+        QCOMPARE(f.Window().MainColor.GetColor(), MakeColor(9, 6, 7));
         QCOMPARE(f.Find<QLineEdit>("EditRed")->text(), QString("9"));
     }
 
@@ -168,27 +168,27 @@ private slots:
         QTest::keyClick(s.f.Find<QLineEdit>("EditRed"), Qt::Key_Enter);  // the keypad's Enter
         QVERIFY(GraduallyForm->close());
         QTRY_VERIFY(!GraduallyForm);  // cleared as the window goes
-        QVERIFY(s.f.Form().isEnabled());
-        QVERIFY(s.f.Form().isVisible());
-        QCOMPARE(s.ClientHeight(), TMainForm::kNormalClientHeight);
+        QVERIFY(s.f.Window().isEnabled());
+        QVERIFY(s.f.Window().isVisible());
+        QCOMPARE(s.ClientHeight(), MainWindow::kNormalClientHeight);
         // The bar lies below the visible part of the window.
-        QVERIFY(s.f.Find<QToolButton>("SpeedButton15")->mapTo(&s.f.Form(), QPoint(0, 0)).y() >=
-                s.f.Form().height());
+        QVERIFY(s.f.Find<QToolButton>("SpeedButton15")->mapTo(&s.f.Window(), QPoint(0, 0)).y() >=
+                s.f.Window().height());
         for (const char* name : kToolCommands)
             QVERIFY2(s.Command(name)->isEnabled(), name);
         QVERIFY(!s.Command("N27")->isEnabled());  // it was off before and stays so
         // Enter means nothing window-wide any more.
-        s.f.Form().MainColor.SetColor(0);
+        s.f.Window().MainColor.SetColor(0);
         QTest::keyClick(s.f.Find<QLineEdit>("EditRed"), Qt::Key_Return);
-        QCOMPARE(s.f.Form().MainColor.GetColor(), 0);
+        QCOMPARE(s.f.Window().MainColor.GetColor(), 0);
     }
 
     void theWindowCannotBeClosedWhileAToolIsOpen()
     {
         Session s;
         s.OpenBlending();
-        QVERIFY(!s.f.Form().close());
-        QVERIFY(s.f.Form().isVisible());
+        QVERIFY(!s.f.Window().close());
+        QVERIFY(s.f.Window().isVisible());
     }
 
     void eachCommandOpensItsTool_data()
@@ -205,7 +205,7 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, caption);
         QFETCH(QString, closeButton);
-        MainFormFixture f;
+        MainWindowFixture f;
         f.Find<QAction>(command.toLatin1().constData())->trigger();
         QWidget* opened = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -213,7 +213,7 @@ private slots:
                 opened = window;
         }
         QVERIFY(opened);
-        QVERIFY(!f.Form().isEnabled());
+        QVERIFY(!f.Window().isEnabled());
         QVERIFY(opened->testAttribute(Qt::WA_DeleteOnClose));
         QVERIFY(opened->windowFlags() & Qt::WindowStaysOnTopHint);
         QPointer<QWidget> watch(opened);
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(close->text(), QString("關閉"));
         QVERIFY(!close->icon().isNull());
         QTest::mouseClick(close, Qt::LeftButton);
-        QVERIFY(f.Form().isEnabled());
+        QVERIFY(f.Window().isEnabled());
         QTRY_VERIFY(!watch);
     }
 };

@@ -11,7 +11,7 @@
 
 #include "app/mainwindow/ToolHost.h"
 #include "app/platform/ColorPanel.h"
-#include "core/capture/TColorHistory.h"
+#include "core/capture/ColorHistory.h"
 
 namespace pigmora::testing {
 
@@ -24,7 +24,7 @@ public:
     ColorInt CurrentColor() const override { return current; }
     void SetCurrentColor(ColorInt color, bool recordInHistory) override;
     ColorInt TemporaryColor(int which) const override { return which == 2 ? temporary2 : temporary1; }
-    TColorHistory& ColorHistory() override { return history; }
+    ColorHistory& CurrentColorHistory() override { return history; }
     bool IsSetOpen() const override { return setOpen; }
     const std::vector<std::string>& OpenSetItems() const override { return openSet; }
     bool StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks = true) override;
@@ -43,7 +43,7 @@ public:
     ColorInt current = 0;
     ColorInt temporary1 = 0;
     ColorInt temporary2 = 0xFFFFFF;
-    TColorHistory history;
+    ColorHistory history;
     bool setOpen = true;
     // When no set is open, what the new-set dialog answers: true opens an empty set.
     bool newSetAccepted = true;

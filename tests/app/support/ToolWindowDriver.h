@@ -7,8 +7,8 @@
 
 #include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
-#include "app/swatch/TColorList.h"
-#include "app/tools/ToolForm.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "app/tools/ToolWindow.h"
 
 namespace pigmora::testing {
 
@@ -27,13 +27,13 @@ inline ColorInt PanelColor(QWidget& window, const QString& name)
 }
 
 // Clicks the list's item as the user does, which selects it.
-inline void ClickItem(TColorList* list, int index)
+inline void ClickItem(SwatchListWidget* list, int index)
 {
     QTest::mouseClick(list->ListBox()->viewport(), Qt::LeftButton, {}, list->ListBox()->ItemRect(index).center());
 }
 
 // Opens the tool's result menu on the list (as a right click does) and returns its item.
-inline QAction* ResultMenuItem(ToolForm& tool, TColorList* list, const QString& name)
+inline QAction* ResultMenuItem(ToolWindow& tool, SwatchListWidget* list, const QString& name)
 {
     emit list->ListBox()->customContextMenuRequested(QPoint(5, 5));
     QMenu* menu = tool.ResultMenu();

@@ -7,18 +7,18 @@
 #include <QtTest>
 
 #include "app/platform/ColorPanel.h"
-#include "app/swatch/TColorList.h"
-#include "app/swatch/TForm3.h"
+#include "app/swatch/SetNameDialog.h"
+#include "app/swatch/SwatchListWidget.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/text/SafeFile.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 #include "tests/common/NonRegularFiles.h"
 #include "tests/common/Unprivileged.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;
 
@@ -33,7 +33,7 @@ using Items = std::vector<std::string>;
 DialogHandler TypeSetName(const QString& name, QStringList* proposed = nullptr)
 {
     return [name, proposed](QDialog& dialog) {
-        auto& form = dynamic_cast<TForm3&>(dialog);
+        auto& form = dynamic_cast<SetNameDialog&>(dialog);
         if (proposed)
             proposed->append(form.Edit1()->text());
         form.Edit1()->setText(name);
@@ -42,13 +42,13 @@ DialogHandler TypeSetName(const QString& name, QStringList* proposed = nullptr)
     };
 }
 
-void WriteSet(const MainFormFixture& f, const std::string& name, const Items& items)
+void WriteSet(const MainWindowFixture& f, const std::string& name, const Items& items)
 {
     fs::create_directories(f.Folder() / "colors");
     QVERIFY(SaveSwatchFile(f.Folder() / "colors" / (name + ".color"), items));
 }
 
-Items ReadSet(const MainFormFixture& f, const std::string& name)
+Items ReadSet(const MainWindowFixture& f, const std::string& name)
 {
     Items items;
     LoadSwatchFile(f.Folder() / "colors" / (name + ".color"), items);
@@ -76,7 +76,7 @@ bool Break(const fs::path& file, Broken how)
 
 // The program folder is private to the test; an unprivileged reader must at least
 // reach the files in it.
-void OpenFolderToOthers(const MainFormFixture& f)
+void OpenFolderToOthers(const MainWindowFixture& f)
 {
     fs::permissions(f.Folder(), fs::perms::others_read | fs::perms::others_exec | fs::perms::group_read |
                                     fs::perms::group_exec, fs::perm_options::add);
@@ -93,7 +93,7 @@ QString OpenFailureText(Broken how)
     }
 }
 
-QStringList SetList(MainFormFixture& f)
+QStringList SetList(MainWindowFixture& f)
 {
     QStringList names;
     auto* list = f.Find<QComboBox>("ComboBox1");
@@ -110,81 +110,81 @@ class SwatchLibraryTest : public QObject {
 private slots:
     void startOpensTheRememberedSet()
     {
-        MainFormFixture f("[note]\r\nLastColorsName=b\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=b\r\n");
         WriteSet(f, "a", {"255"});
         WriteSet(f, "b", {"65280", "-"});
         f.Restart();
         QCOMPARE(SetList(f), (QStringList{"a", "b"}));
         QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("b"));
-        QCOMPARE(f.Form().ColorList1()->Items().Items(), (Items{"65280", "-"}));
+        QCOMPARE(f.Window().ColorList1()->Items().Items(), (Items{"65280", "-"}));
     }
 
     void newSetProposesAFreeNameAndOpensIt()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "新色票1", {});
         f.Restart();
         ScriptedDialogs dialogs;
         QStringList proposed;
         dialogs.Answer(TypeSetName("mine", &proposed));
-        QVERIFY(f.Form().NewSet());
+        QVERIFY(f.Window().NewSet());
         QCOMPARE(proposed, QStringList{"新色票2"});
         QVERIFY(fs::exists(f.Folder() / "colors" / "mine.color"));
         QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("mine"));
-        QCOMPARE(f.Form().ColorsName, std::string("mine"));
+        QCOMPARE(f.Window().ColorsName, std::string("mine"));
     }
 
     void newSetOverAnExistingNameEmptiesItAndListsItOnce()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "abc", {"255", "-"});
         f.Restart();
         ScriptedDialogs dialogs;
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName("abc"));
         boxes.Answer(IDYES);
-        QVERIFY(f.Form().NewSet());
+        QVERIFY(f.Window().NewSet());
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].text, QString("已有相同名稱，確定覆蓋嗎？"));
         QCOMPARE(SetList(f), QStringList{"abc"});
         QCOMPARE(ReadSet(f, "abc"), Items{});
-        QVERIFY(f.Form().ColorList1()->Items().Items().empty());
+        QVERIFY(f.Window().ColorList1()->Items().Items().empty());
     }
 
     void refusedNamesKeepTheDialogOpen()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         ScriptedDialogs dialogs;
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName("a|b"));
-        QVERIFY(!f.Form().NewSet());
+        QVERIFY(!f.Window().NewSet());
         dialogs.Answer(TypeSetName(""));
-        QVERIFY(!f.Form().NewSet());
+        QVERIFY(!f.Window().NewSet());
         QCOMPARE(boxes.Shown().size(), 2);
         QCOMPARE(boxes.Shown()[0].text, QString("色票名稱中不可包含 \\/:*?\"<>|"));
         QCOMPARE(boxes.Shown()[1].text, QString("必須輸入檔名"));
         dialogs.Answer(TypeSetName("蓋子"));
-        QVERIFY(f.Form().NewSet());
+        QVERIFY(f.Window().NewSet());
         QVERIFY(fs::exists(f.Folder() / "colors" / "蓋子.color"));
     }
 
     void renameKeepsTheItems()
     {
-        MainFormFixture f("[note]\r\nLastColorsName=abc\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=abc\r\n");
         WriteSet(f, "abc", {"255", "Header "});
         f.Restart();
         ScriptedDialogs dialogs;
         dialogs.Answer(TypeSetName("ABC"));
-        f.Form().RenameOpenSet();
+        f.Window().RenameOpenSet();
         QCOMPARE(SetList(f), QStringList{"ABC"});
         QVERIFY(!fs::exists(f.Folder() / "colors" / "abc.color"));
         QCOMPARE(ReadSet(f, "ABC"), (Items{"255", "Header "}));
-        QCOMPARE(f.Form().ColorList1()->Items().Items(), (Items{"255", "Header "}));
+        QCOMPARE(f.Window().ColorList1()->Items().Items(), (Items{"255", "Header "}));
     }
 
     void renameOntoAnotherSetWithYesLeavesOneSet()
     {
-        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=a\r\n");
         WriteSet(f, "a", {"255"});
         WriteSet(f, "b", {"65280"});
         f.Restart();
@@ -192,41 +192,41 @@ private slots:
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName("b"));
         boxes.Answer(IDYES);
-        f.Form().RenameOpenSet();
+        f.Window().RenameOpenSet();
         QCOMPARE(SetList(f), QStringList{"b"});
         QCOMPARE(ReadSet(f, "b"), Items{"255"});
-        QCOMPARE(f.Form().ColorsName, std::string("b"));
+        QCOMPARE(f.Window().ColorsName, std::string("b"));
     }
 
     void deleteLeavesNoSetAndAddingAsksForANewSet()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "a", {"255"});
         f.Restart();
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDYES);
-        f.Form().DeleteOpenSet();
-        QVERIFY(!f.Form().IsSetOpen());
+        f.Window().DeleteOpenSet();
+        QVERIFY(!f.Window().IsSetOpen());
         QVERIFY(!fs::exists(f.Folder() / "colors" / "a.color"));
-        QVERIFY(f.Form().ColorList1()->Items().Items().empty());
+        QVERIFY(f.Window().ColorList1()->Items().Items().empty());
 
-        f.Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
-        f.Form().MainColor.SetRGB(18, 52, 86);
+        f.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window()));
+        f.Window().MainColor.SetRGB(18, 52, 86);
         ScriptedDialogs dialogs;
         dialogs.Answer(TypeSetName("fresh"));
-        QTest::keyClick(&f.Form(), Qt::Key_Insert);
+        QTest::keyClick(&f.Window(), Qt::Key_Insert);
         QCOMPARE(dialogs.Unexpected(), 0);
         QCOMPARE(ReadSet(f, "fresh"), Items{"5649426"});
     }
 
     void addKeysWorkWhileAFieldHasTheFocus()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "a", {});
         f.Restart();
-        f.Form().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+        f.Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window()));
         auto* red = f.Find<QLineEdit>("EditRed");
         red->setFocus();
         QTest::keyClick(red, Qt::Key_Insert, Qt::ShiftModifier);
@@ -235,12 +235,12 @@ private slots:
 
     void storedItemsLandBelowTheSelectionInReverseOrder()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "a", {"0", "16777215"});
         f.Restart();
-        TColorList* list = f.Form().ColorList1();
+        SwatchListWidget* list = f.Window().ColorList1();
         list->Items().Select(0);
-        QVERIFY(f.Form().StoreInOpenSet({"255", "-", "65280", "Note "}));
+        QVERIFY(f.Window().StoreInOpenSet({"255", "-", "65280", "Note "}));
         const Items expected{"0", "65280", "-", "255", "16777215", "Note  "};
         QCOMPARE(list->Items().Items(), expected);
         QCOMPARE(ReadSet(f, "a"), expected);
@@ -250,8 +250,8 @@ private slots:
 
     void stylesSwitchFromBothMenusAndAreRestored()
     {
-        MainFormFixture f;
-        TColorList* list = f.Form().ColorList1();
+        MainWindowFixture f;
+        SwatchListWidget* list = f.Window().ColorList1();
         for (int style : {0, 2, 3, 4, 1}) {
             f.Find<QAction>(QStringLiteral("MenuStyle%1").arg(style).toLatin1())->trigger();
             QCOMPARE(list->GetStyle(), style);
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(!f.Find<QAction>("MenuStyle1")->isChecked());
         f.Close();
         f.Restart();
-        QCOMPARE(f.Form().ColorList1()->GetStyle(), 4);
+        QCOMPARE(f.Window().ColorList1()->GetStyle(), 4);
         QVERIFY(f.Find<QAction>("PopCStyle4")->isChecked());
     }
 
@@ -282,7 +282,7 @@ private slots:
     void failedOpenGoesBackToTheShownSet()
     {
         QFETCH(Broken, how);
-        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=a\r\n");
         WriteSet(f, "a", {"255"});
         WriteSet(f, "b", {"65280", "b's own"});
         f.Restart();
@@ -297,18 +297,18 @@ private slots:
             const testing_support::ActAsUnprivilegedUser user;
             if (how == Broken::Unreadable && !user.Reason().empty())
                 QSKIP(user.Reason().c_str());
-            f.Form().ComboBox1Change();
+            f.Window().ComboBox1Change();
         }
         QCOMPARE(boxes.Shown().size(), 1);
         const QString text = boxes.Shown()[0].text;
         QVERIFY2(text.startsWith(OpenFailureText(how) + "\n" + QString::fromStdString(b.string())), qPrintable(text));
         QCOMPARE(sets->currentText(), QString("a"));
-        QVERIFY(f.Form().IsSetOpen());
-        QCOMPARE(f.Form().ColorList1()->Items().Items(), Items{"255"});
+        QVERIFY(f.Window().IsSetOpen());
+        QCOMPARE(f.Window().ColorList1()->Items().Items(), Items{"255"});
 
         // Everything added lands in the set shown, and b is never written.
-        f.Form().N30Click();
-        QVERIFY(f.Form().StoreInOpenSet({"16711680"}));
+        f.Window().N30Click();
+        QVERIFY(f.Window().StoreInOpenSet({"16711680"}));
         QCOMPARE(ReadSet(f, "a"), (Items{"255", "-", "16711680"}));
         if (how == Broken::Unreadable) {
             fs::permissions(b, fs::perms::owner_read, fs::perm_options::add);
@@ -317,7 +317,7 @@ private slots:
 
         // The confirmation names the set that goes: the one shown.
         boxes.Answer(IDNO);
-        f.Form().DeleteOpenSet();
+        f.Window().DeleteOpenSet();
         QCOMPARE(boxes.Shown().size(), 2);
         QCOMPARE(boxes.Shown()[1].text, QString("刪除色票「a」後無法還原\n確定刪除嗎？"));
     }
@@ -333,7 +333,7 @@ private slots:
     void storeAfterAFailedStartWritesANewSet()
     {
         QFETCH(Broken, how);
-        MainFormFixture f("[note]\r\nLastColorsName=b\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=b\r\n");
         WriteSet(f, "a", {"255"});
         WriteSet(f, "b", {"65280", "b's own"});
         OpenFolderToOthers(f);
@@ -347,12 +347,12 @@ private slots:
             f.Restart();
             QCOMPARE(boxes.Shown().size(), 1);
         }
-        QVERIFY(!f.Form().IsSetOpen());
+        QVERIFY(!f.Window().IsSetOpen());
         QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentIndex(), -1);
 
         ScriptedDialogs dialogs;
         dialogs.Answer(TypeSetName("fresh"));
-        QVERIFY(f.Form().StoreInOpenSet({"16711680"}));
+        QVERIFY(f.Window().StoreInOpenSet({"16711680"}));
         QCOMPARE(dialogs.Unexpected(), 0);
         QCOMPARE(ReadSet(f, "fresh"), Items{"16711680"});
         if (how == Broken::Unreadable) {
@@ -367,7 +367,7 @@ private slots:
     // only after a second question that names the protection.
     void protectedSetsAreNotReplacedAndDeletedOnlyOnAsking()
     {
-        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=a\r\n");
         WriteSet(f, "a", {"255"});
         WriteSet(f, "b", {"65280"});
         const fs::path b = f.Folder() / "colors" / "b.color";
@@ -377,7 +377,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName("b"));
         boxes.Answer(IDYES);  // overwrite?
-        f.Form().RenameOpenSet();
+        f.Window().RenameOpenSet();
         QCOMPARE(boxes.Shown().size(), 2);
         QVERIFY2(boxes.Shown()[1].text.contains("防寫保護"), qPrintable(boxes.Shown()[1].text));
         QCOMPARE(ReadSet(f, "b"), Items{"65280"});
@@ -386,10 +386,10 @@ private slots:
         QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("a"));
 
         f.Find<QComboBox>("ComboBox1")->setCurrentIndex(1);
-        f.Form().ComboBox1Change();
+        f.Window().ComboBox1Change();
         boxes.Answer(IDYES);
         boxes.Answer(IDNO);
-        f.Form().DeleteOpenSet();
+        f.Window().DeleteOpenSet();
         QCOMPARE(boxes.Shown().size(), 4);
         QCOMPARE(boxes.Shown()[3].text, QString("色票「b」有防寫保護\n確定仍要刪除嗎？"));
         QVERIFY(fs::exists(b));
@@ -397,10 +397,10 @@ private slots:
 
         boxes.Answer(IDYES);
         boxes.Answer(IDYES);
-        f.Form().DeleteOpenSet();
+        f.Window().DeleteOpenSet();
         QVERIFY(!fs::exists(b));
         QCOMPARE(SetList(f), QStringList{"a"});
-        QVERIFY(!f.Form().IsSetOpen());
+        QVERIFY(!f.Window().IsSetOpen());
     }
 
     void renameTheDiskWouldRefuseKeepsTheSet_data()
@@ -416,25 +416,25 @@ private slots:
     {
         QFETCH(QString, newName);
         QFETCH(QString, complaint);
-        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=a\r\n");
         WriteSet(f, "a", {"255"});
         fs::create_directory(f.Folder() / "colors" / "c.color");
         f.Restart();
         ScriptedDialogs dialogs;
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName(newName));
-        f.Form().RenameOpenSet();
+        f.Window().RenameOpenSet();
         QCOMPARE(boxes.Shown().size(), 1);
         QVERIFY2(boxes.Shown()[0].text.startsWith(complaint), qPrintable(boxes.Shown()[0].text));
         QCOMPARE(SetList(f), QStringList{"a"});
         QCOMPARE(f.Find<QComboBox>("ComboBox1")->currentText(), QString("a"));
         QCOMPARE(ReadSet(f, "a"), Items{"255"});
-        QCOMPARE(f.Form().ColorList1()->Items().Items(), Items{"255"});
+        QCOMPARE(f.Window().ColorList1()->Items().Items(), Items{"255"});
     }
 
     void renameTheSystemRefusesIsReported()
     {
-        MainFormFixture f("[note]\r\nLastColorsName=a\r\n");
+        MainWindowFixture f("[note]\r\nLastColorsName=a\r\n");
         WriteSet(f, "a", {"255"});
         f.Restart();
         // The set's file goes behind the program's back: the rename itself fails.
@@ -442,7 +442,7 @@ private slots:
         ScriptedDialogs dialogs;
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName("z"));
-        f.Form().RenameOpenSet();
+        f.Window().RenameOpenSet();
         QCOMPARE(boxes.Shown().size(), 1);
         QVERIFY2(boxes.Shown()[0].text.startsWith("無法重新命名色票："), qPrintable(boxes.Shown()[0].text));
         QVERIFY2(boxes.Shown()[0].text.contains("找不到檔案或資料夾"), qPrintable(boxes.Shown()[0].text));
@@ -454,7 +454,7 @@ private slots:
     // upper-case extensions: every such set is listed and opens.
     void everySetFileIsListedAndOpens()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         const std::pair<std::string, QString> files[] = {
             {"\xF0\x9F\x8E\xA8.color", "🎨"},
             {"\xED\x95\x9C\xEA\xB8\x80.color", "한글"},
@@ -475,10 +475,10 @@ private slots:
             const int index = sets->findText(shown);
             QVERIFY2(index >= 0, qPrintable(shown));
             sets->setCurrentIndex(index);
-            f.Form().ComboBox1Change();
-            QCOMPARE(f.Form().ColorList1()->Items().Items(), Items{std::to_string(color++)});
+            f.Window().ComboBox1Change();
+            QCOMPARE(f.Window().ColorList1()->Items().Items(), Items{std::to_string(color++)});
             // Edits go back to the same file.
-            f.Form().N30Click();
+            f.Window().N30Click();
             Items items;
             QVERIFY(LoadSwatchFile(f.Folder() / "colors" / file, items));
             QCOMPARE(items.back(), std::string("-"));
@@ -487,14 +487,14 @@ private slots:
 
         // A name config.ini cannot hold is not remembered, without a word.
         sets->setCurrentIndex(sets->findText("🎨"));
-        f.Form().ComboBox1Change();
+        f.Window().ComboBox1Change();
         f.Close();
         QVERIFY(!f.ConfigBytes().contains("LastColorsName=\xF0"));
         QCOMPARE(boxes.Shown().size(), 0);
         f.Restart();
         sets = f.Find<QComboBox>("ComboBox1");
         sets->setCurrentIndex(sets->findText("色票"));
-        f.Form().ComboBox1Change();
+        f.Window().ComboBox1Change();
         f.Close();
         QVERIFY(f.ConfigBytes().contains("LastColorsName=\xA6\xE2\xB2\xBC\r\n"));
         f.Restart();
@@ -514,11 +514,11 @@ private slots:
     void setNamesRefuseControlCharacters()
     {
         QFETCH(QString, name);
-        MainFormFixture f;
+        MainWindowFixture f;
         ScriptedDialogs dialogs;
         ScriptedMessageBoxes boxes;
         dialogs.Answer(TypeSetName(name));
-        QVERIFY(!f.Form().NewSet());
+        QVERIFY(!f.Window().NewSet());
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].text, QString("色票名稱中不可包含換行、定位字元等控制字元"));
         QVERIFY(!fs::exists(f.Folder() / "colors" / "a"));
@@ -527,7 +527,7 @@ private slots:
 
     void listingRemovesTemporaryFilesLeftByACrash()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "a", {"255"});
         const fs::path stale = f.Folder() / "colors" / ".~pigmora-x1Y2z3.tmp";
         const fs::path fresh = f.Folder() / "colors" / ".~pigmora-a1B2c3.tmp";
@@ -542,20 +542,20 @@ private slots:
 
     void unwritableSetReportsAndKeepsTheChange()
     {
-        MainFormFixture f;
+        MainWindowFixture f;
         WriteSet(f, "a", {"255"});
         f.Restart();
         const fs::path file = f.Folder() / "colors" / "a.color";
         fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         ScriptedMessageBoxes boxes;
-        f.Form().ColorList1()->AddColorItem(0);
+        f.Window().ColorList1()->AddColorItem(0);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].flags & 0xF0, unsigned(MB_ICONERROR));
         // Further edits of the same protected set do not repeat the message.
-        f.Form().ColorList1()->AddColorItem(1);
+        f.Window().ColorList1()->AddColorItem(1);
         QCOMPARE(boxes.Shown().size(), 1);
-        QCOMPARE(f.Form().ColorList1()->Items().Items(), (Items{"255", "0", "1"}));
+        QCOMPARE(f.Window().ColorList1()->Items().Items(), (Items{"255", "0", "1"}));
         QCOMPARE(ReadSet(f, "a"), Items{"255"});
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
     }

@@ -10,7 +10,7 @@
 #include <QtTest>
 #include <atomic>
 
-#include "app/tools/BlindPictureFile.h"
+#include "app/tools/BlindPictureConversion.h"
 #include "app/tools/JpegPictureConversion.h"
 #include "core/tools/BlindSimulation.h"
 #include "core/tools/BmpEncoding.h"

@@ -8,17 +8,17 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/swatch/TColorList.h"
-#include "app/swatch/TForm3.h"
-#include "app/tools/TContrastForm.h"
-#include "app/tools/TGraduallyForm.h"
-#include "app/tools/TRelatedForm.h"
+#include "app/swatch/SetNameDialog.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "app/tools/BlendingTool.h"
+#include "app/tools/ContrastTool.h"
+#include "app/tools/RelatedColorsTool.h"
 #include "core/swatch/SwatchFile.h"
-#include "support/MainFormFixture.h"
+#include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
-using pigmora::testing::MainFormFixture;
+using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 
 namespace fs = std::filesystem;
@@ -54,7 +54,7 @@ const Tool kRelated{"N26", 0,
                      kSameHueCaption}};
 const Tool kContrast{"N21", 255, {"255", "0"}, {"1", "0", "255", "2"}};
 
-Items ReadSet(const MainFormFixture& f, const std::string& name)
+Items ReadSet(const MainWindowFixture& f, const std::string& name)
 {
     Items items;
     if (!LoadSwatchFile(f.Folder() / "colors" / (name + ".color"), items))
@@ -95,20 +95,20 @@ private slots:
         QFETCH(QString, tool);
         QFETCH(Setting, setting);
         const Tool& t = tool == "blending" ? kBlending : tool == "related" ? kRelated : kContrast;
-        MainFormFixture f;
+        MainWindowFixture f;
         const bool setOpen = setting == Setting::NoSelection || setting == Setting::Selection;
         if (setOpen) {
             fs::create_directories(f.Folder() / "colors");
             QVERIFY(SaveSwatchFile(f.Folder() / "colors" / "a.color", {"1", "2"}));
             f.Restart();
-            QVERIFY(f.Form().IsSetOpen());
+            QVERIFY(f.Window().IsSetOpen());
         }
         if (setting == Setting::Selection)
-            f.Form().ColorList1()->Items().Select(0);
+            f.Window().ColorList1()->Items().Select(0);
         ScriptedDialogs dialogs;
         if (setting == Setting::NewSetAnswered) {
             dialogs.Answer([](QDialog& dialog) {
-                auto& form = dynamic_cast<TForm3&>(dialog);
+                auto& form = dynamic_cast<SetNameDialog&>(dialog);
                 form.Edit1()->setText(QStringLiteral("mine"));
                 form.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
                 return form.result();
@@ -117,7 +117,7 @@ private slots:
             dialogs.Answer([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
         }
 
-        f.Form().MainColor.SetColor(t.current);
+        f.Window().MainColor.SetColor(t.current);
         f.Find<QAction>(t.command)->trigger();
         QPointer<QWidget> window(OpenTool());
         QVERIFY(window);
@@ -139,18 +139,18 @@ private slots:
         case Setting::Selection: QCOMPARE(ReadSet(f, "a"), t.selected); break;
         case Setting::NewSetAnswered: QCOMPARE(ReadSet(f, "mine"), t.appended); break;
         case Setting::NewSetCancelled:
-            QVERIFY(!f.Form().IsSetOpen());
+            QVERIFY(!f.Window().IsSetOpen());
             QVERIFY(!fs::exists(f.Folder() / "colors" / "mine.color"));
             QVERIFY(window && window->isVisible());  // stays open, nothing saved
-            QVERIFY(!f.Form().isEnabled());
+            QVERIFY(!f.Window().isEnabled());
             window->close();
             break;
         }
-        QVERIFY(f.Form().isEnabled());
+        QVERIFY(f.Window().isEnabled());
         QTRY_VERIFY(!window);
         // What the window shows is the set as written.
         if (setting != Setting::NewSetCancelled)
-            QCOMPARE(f.Form().ColorList1()->Items().Items(), ReadSet(f, setOpen ? "a" : "mine"));
+            QCOMPARE(f.Window().ColorList1()->Items().Items(), ReadSet(f, setOpen ? "a" : "mine"));
     }
 };
 

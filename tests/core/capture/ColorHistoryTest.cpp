@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/capture/TColorHistory.h"
+#include "core/capture/ColorHistory.h"
 #include "core/swatch/SwatchList.h"
 
 namespace pigmora {
@@ -10,7 +10,7 @@ using Items = std::vector<std::string>;
 
 TEST(ColorHistory, RecordsNewestFirstButNotTheSameTwiceInARow)
 {
-    TColorHistory history;
+    ColorHistory history;
     int told = 0;
     history.AddFollower([&] { ++told; });
     EXPECT_TRUE(history.AddColor(1));
@@ -23,7 +23,7 @@ TEST(ColorHistory, RecordsNewestFirstButNotTheSameTwiceInARow)
 
 TEST(ColorHistory, ClosedWindowKeepsTwentyOneWhateverTheCapacity)
 {
-    TColorHistory history;
+    ColorHistory history;
     history.SetCapacity(10);
     for (int c = 1; c <= 25; ++c)
         history.AddColor(c);
@@ -34,7 +34,7 @@ TEST(ColorHistory, ClosedWindowKeepsTwentyOneWhateverTheCapacity)
 
 TEST(ColorHistory, OpenWindowListIsTheHistory)
 {
-    TColorHistory history;
+    ColorHistory history;
     history.SetCapacity(10);
     for (int c = 1; c <= 25; ++c)
         history.AddColor(c);
@@ -56,7 +56,7 @@ TEST(ColorHistory, OpenWindowListIsTheHistory)
 
 TEST(ColorHistory, CapacityTenPushesTheOldestOut)
 {
-    TColorHistory history;
+    ColorHistory history;
     history.SetCapacity(10);
     SwatchList window;
     history.MoveToWindow(window);
@@ -69,7 +69,7 @@ TEST(ColorHistory, CapacityTenPushesTheOldestOut)
 
 TEST(ColorHistory, RemovedFollowersAreNotCalled)
 {
-    TColorHistory history;
+    ColorHistory history;
     int told = 0;
     const int key = history.AddFollower([&] { ++told; });
     history.RemoveFollower(key);

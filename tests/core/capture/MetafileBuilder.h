@@ -89,13 +89,13 @@ public:
         ++records_;
         return *this;
     }
-    EmfBuilder& Brush(std::uint32_t slot, std::uint32_t colour)
+    EmfBuilder& Brush(std::uint32_t slot, std::uint32_t color)
     {
-        return Record(39, LeBytes().U32(slot).U32(0).U32(colour).U32(0)).Record(37, LeBytes().U32(slot));
+        return Record(39, LeBytes().U32(slot).U32(0).U32(color).U32(0)).Record(37, LeBytes().U32(slot));
     }
-    EmfBuilder& Pen(std::uint32_t slot, int style, int width, std::uint32_t colour)
+    EmfBuilder& Pen(std::uint32_t slot, int style, int width, std::uint32_t color)
     {
-        return Record(38, LeBytes().U32(slot).U32(style).I32(width).I32(0).U32(colour))
+        return Record(38, LeBytes().U32(slot).U32(style).I32(width).I32(0).U32(color))
             .Record(37, LeBytes().U32(slot));
     }
     // Ends the file and fills in its size and record count.
@@ -137,10 +137,10 @@ public:
         bytes_ += r.text;
         return *this;
     }
-    WmfBuilder& Brush(std::uint32_t colour) { return Record(0x02FC, LeBytes().U16(0).U32(colour).U16(0)); }
-    WmfBuilder& Pen(int style, int width, std::uint32_t colour)
+    WmfBuilder& Brush(std::uint32_t color) { return Record(0x02FC, LeBytes().U16(0).U32(color).U16(0)); }
+    WmfBuilder& Pen(int style, int width, std::uint32_t color)
     {
-        return Record(0x02FA, LeBytes().U16(static_cast<unsigned>(style)).I16(width).I16(0).U32(colour));
+        return Record(0x02FA, LeBytes().U16(static_cast<unsigned>(style)).I16(width).I16(0).U32(color));
     }
     WmfBuilder& Select(unsigned slot) { return Record(0x012D, LeBytes().U16(slot)); }
     std::string Finish()

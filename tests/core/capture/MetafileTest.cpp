@@ -14,9 +14,9 @@ using testing_support::EmfBuilder;
 using testing_support::LeBytes;
 using testing_support::WmfBuilder;
 
-constexpr Colour kRed = 0x0000FF;  // 0x00BBGGRR
-constexpr Colour kBlue = 0xFF0000;
-constexpr Colour kGreen = 0x00FF00;
+constexpr ColorRef kRed = 0x0000FF;  // 0x00BBGGRR
+constexpr ColorRef kBlue = 0xFF0000;
+constexpr ColorRef kGreen = 0x00FF00;
 
 void ExpectPoint(Point actual, Point expected)
 {
@@ -44,7 +44,7 @@ TEST(MetafileTest, EmfShapesKeepTheirStyles)
 
     const Command& rect = result.picture.commands[0];
     EXPECT_EQ(rect.shape, Shape::Rectangle);
-    EXPECT_EQ(rect.brush.colour, kRed);
+    EXPECT_EQ(rect.brush.color, kRed);
     EXPECT_EQ(rect.pen.style, PenStyle::Null);
     EXPECT_EQ(rect.rect, (Rect{0, 0, 48, 96}));
     // Device pixels of a 96 dpi reference show one to one.
@@ -52,8 +52,8 @@ TEST(MetafileTest, EmfShapesKeepTheirStyles)
 
     const Command& ellipse = result.picture.commands[1];
     EXPECT_EQ(ellipse.shape, Shape::Ellipse);
-    EXPECT_EQ(ellipse.brush.colour, kBlue);
-    EXPECT_EQ(ellipse.pen.colour, kGreen);
+    EXPECT_EQ(ellipse.brush.color, kBlue);
+    EXPECT_EQ(ellipse.pen.color, kGreen);
     EXPECT_EQ(ellipse.pen.width, 3);
 
     const Command& line = result.picture.commands[2];
@@ -99,7 +99,7 @@ TEST(MetafileTest, EmfWorldTransformAndStockObjects)
     const Result result = ParseMetafile(emf.Finish());
     ASSERT_TRUE(result.ok());
     const Command& rect = result.picture.commands.at(0);
-    EXPECT_EQ(rect.brush.colour, 0u);
+    EXPECT_EQ(rect.brush.color, 0u);
     EXPECT_EQ(rect.pen.style, PenStyle::Null);
     ExpectPoint(rect.transform.Map({10, 10}), {30, 20});
 }
@@ -146,7 +146,7 @@ TEST(MetafileTest, EmfPolygonsPathsTextAndBitmaps)
     ASSERT_EQ(c[2].path.size(), 4u);
     EXPECT_EQ(c[2].path.back().op, PathOp::Close);
     EXPECT_EQ(c[3].shape, Shape::Rectangle);  // the opaque text background
-    EXPECT_EQ(c[3].brush.colour, kGreen);
+    EXPECT_EQ(c[3].brush.color, kGreen);
     EXPECT_EQ(c[4].shape, Shape::Text);
     EXPECT_EQ(c[4].text, "Hi");
     EXPECT_EQ(c[4].origin, (Point{5, 6}));
@@ -177,11 +177,11 @@ TEST(MetafileTest, WmfShapesAndObjectTable)
     const auto& c = result.picture.commands;
     ASSERT_EQ(c.size(), 3u);
     EXPECT_EQ(c[0].shape, Shape::Rectangle);
-    EXPECT_EQ(c[0].brush.colour, kRed);
-    EXPECT_EQ(c[0].pen.colour, kBlue);
+    EXPECT_EQ(c[0].brush.color, kRed);
+    EXPECT_EQ(c[0].pen.color, kBlue);
     EXPECT_EQ(c[0].rect, (Rect{0, 0, 100, 50}));
     ExpectPoint(c[0].transform.Map({100, 50}), {100, 50});
-    EXPECT_EQ(c[1].brush.colour, kGreen);
+    EXPECT_EQ(c[1].brush.color, kGreen);
     EXPECT_EQ(c[1].rect, (Rect{60, 10, 90, 40}));
     EXPECT_EQ(c[2].polygons.at(0), (std::vector<Point>{{1, 2}, {3, 4}}));
 }

@@ -30,7 +30,7 @@ TEST(AcfFormatTest, EmptySetEndsWithData)
     EXPECT_TRUE(text.ends_with("Data:\r\n"));
 }
 
-TEST(AcfFormatTest, RoundTripKeepsColoursAndDropsNames)
+TEST(AcfFormatTest, RoundTripKeepsColorsAndDropsNames)
 {
     Items items;
     for (int v = 0; v < 256; v += 17)

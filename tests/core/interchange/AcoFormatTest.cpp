@@ -27,7 +27,7 @@ TEST(AcoFormatTest, EmptySetWritesTwoEmptySections)
     EXPECT_EQ(WriteAcoPalette(SourceOf({"-"}), notes), Bytes("00 01 00 00 00 02 00 00"));
 }
 
-TEST(AcoFormatTest, CountsOnlyColoursAndNamesThemByTheirCaption)
+TEST(AcoFormatTest, CountsOnlyColorsAndNamesThemByTheirCaption)
 {
     ExchangeNotes notes;
     const std::string bytes = WriteAcoPalette(SourceOf(MixedSet()), notes);
@@ -129,7 +129,7 @@ TEST(AcoFormatTest, RefusesAFileWithoutACount)
     EXPECT_FALSE(ReadAcoPalette("", out));
 }
 
-TEST(AcoFormatTest, WritesTheFirst65535ColoursOfALargerSet)
+TEST(AcoFormatTest, WritesTheFirst65535ColorsOfALargerSet)
 {
     const Items items(65537, Color(1, 2, 3));
     ExchangeNotes notes;

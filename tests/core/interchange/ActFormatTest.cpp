@@ -27,7 +27,7 @@ TEST(ActFormatTest, EmptySetGivesEmptyFile)
     EXPECT_EQ(WriteActPalette(SourceOf({"-", TextItemText("x")}), notes), "");
 }
 
-TEST(ActFormatTest, MoreThan256ColoursKeepThePlainTableAndSaySo)
+TEST(ActFormatTest, MoreThan256ColorsKeepThePlainTableAndSaySo)
 {
     Items items;
     for (int i = 0; i < 300; ++i)
@@ -42,17 +42,17 @@ TEST(ActFormatTest, MoreThan256ColoursKeepThePlainTableAndSaySo)
 struct ActReadCase {
     const char* name;
     std::string bytes;
-    std::size_t colours;
+    std::size_t colors;
     bool cutShort;
 };
 
 class ActReadTest : public testing::TestWithParam<ActReadCase> {};
 
-TEST_P(ActReadTest, ReadsTheRightNumberOfColours)
+TEST_P(ActReadTest, ReadsTheRightNumberOfColors)
 {
     ImportedItems out;
     ASSERT_TRUE(ReadActPalette(GetParam().bytes, out));
-    EXPECT_EQ(out.items.size(), GetParam().colours);
+    EXPECT_EQ(out.items.size(), GetParam().colors);
     EXPECT_EQ(!out.notes.empty(), GetParam().cutShort);
 }
 
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ActReadCase{"Empty", "", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ActFormatTest, TrailerIsNeverReadAsColours)
+TEST(ActFormatTest, TrailerIsNeverReadAsColors)
 {
     ImportedItems out;
     std::string bytes = Table(256, Bytes("00 03 FF FF"));

@@ -12,14 +12,14 @@ namespace {
 using namespace testing_support;
 using Items = std::vector<std::string>;
 
-TEST(GplFormatTest, WritesHeaderAndNamedColours)
+TEST(GplFormatTest, WritesHeaderAndNamedColors)
 {
     ExchangeNotes notes;
     EXPECT_EQ(WriteGplPalette(SourceOf(MixedSet(), "\xAC\xF5"), notes),
               "GIMP Palette\nName: \xE7\xB4\x85\nColumns: 0\n#\n255   0   0 \t#FF0000\n  0   0 255 \tSky\n");
 }
 
-TEST(GplFormatTest, ReadsColoursAndNamesAndSkipsWhatIsNotAColour)
+TEST(GplFormatTest, ReadsColorsAndNamesAndSkipsWhatIsNotAColor)
 {
     const std::string text = "GIMP Palette\r\nName: Test\r\nColumns: 4\r\n# comment\r\n"
                              "255 0 0\tRed\r\n255 0 0 Red\r\n12 34\r\n300 0 0 Too big\r\n  0 0 255\t#0000ff\r\n"
@@ -60,7 +60,7 @@ TEST(AseFormatTest, WritesGroupsForCaptions)
     EXPECT_TRUE(bytes.ends_with(Bytes("C0 02 00 00 00 00")));
 }
 
-TEST(AseFormatTest, RoundTripKeepsColoursAndGroups)
+TEST(AseFormatTest, RoundTripKeepsColorsAndGroups)
 {
     Items items = {TextItemText("\xAC\xF5"), Color(10, 20, 30), Color(255, 255, 255), "-", Color(0, 0, 0)};
     for (int v = 0; v < 256; ++v)
@@ -91,7 +91,7 @@ TEST(AseFormatTest, BlockRunningPastTheEndStopsTheReading)
 TEST(AseFormatTest, ReadsOtherModelsAndSkipsUnknownOnes)
 {
     std::string bytes = Bytes("41 53 45 46 00 01 00 00 00 00 00 03");
-    const auto colour = [&](const char* model, std::initializer_list<float> values) {
+    const auto color = [&](const char* model, std::initializer_list<float> values) {
         std::string data = Bytes("00 01 00 00");
         data += model;
         for (const float v : values)
@@ -101,9 +101,9 @@ TEST(AseFormatTest, ReadsOtherModelsAndSkipsUnknownOnes)
         AppendU32(bytes, static_cast<std::uint32_t>(data.size()));
         bytes += data;
     };
-    colour("CMYK", {0, 1, 1, 0});
-    colour("Gray", {0.5f});
-    colour("XYZ ", {1, 1, 1});
+    color("CMYK", {0, 1, 1, 0});
+    color("Gray", {0.5f});
+    color("XYZ ", {1, 1, 1});
     ImportedItems out;
     ASSERT_TRUE(ReadAsePalette(bytes, out));
     EXPECT_EQ(out.items, (Items{Color(255, 0, 0), Color(128, 128, 128)}));

@@ -1,10 +1,10 @@
-#include "core/interchange/TPaletteExchange.h"
+#include "core/interchange/PaletteExchange.h"
 
 #include <gtest/gtest.h>
 
 #include "core/interchange/PaletteFormats.h"
-#include "tests/core/interchange/PaletteTestSupport.h"
 #include "tests/common/TempFolder.h"
+#include "tests/core/interchange/PaletteTestSupport.h"
 
 namespace pigmora {
 namespace {
@@ -21,7 +21,7 @@ struct FakeHost {
     Items items;
     fs::path setFile;
 
-    void Attach(TPaletteExchange& exchange)
+    void Attach(PaletteExchange& exchange)
     {
         exchange.Host.IsSetOpen = [this] { return setOpen; };
         exchange.Host.NewSet = [this] {
@@ -52,7 +52,7 @@ protected:
 
     TempFolder folder;
     FakeHost host;
-    TPaletteExchange exchange;
+    PaletteExchange exchange;
 };
 
 TEST_F(PaletteExchangeTest, FormatNamesAreExact)
@@ -140,17 +140,17 @@ TEST_F(PaletteExchangeTest, NotesWhatTheFormatDrops)
 // Every format that reads: export, import, same colours in the same order.
 class RoundTripTest : public testing::TestWithParam<std::string_view> {};
 
-TEST_P(RoundTripTest, ColoursComeBackInOrder)
+TEST_P(RoundTripTest, ColorsComeBackInOrder)
 {
     const PaletteFormat* format = FindPaletteFormat(GetParam());
     ASSERT_NE(format, nullptr);
-    Items colours;
+    Items colors;
     for (int i = 0; i < 300; ++i)
-        colours.push_back(Color((i * 7) % 256, (i * 13) % 256, (i * 29) % 256));
+        colors.push_back(Color((i * 7) % 256, (i * 13) % 256, (i * 29) % 256));
     ExchangeNotes notes;
     ImportedItems out;
-    ASSERT_TRUE(format->read(ExportPalette(*format, SourceOf(colours), notes), out));
-    EXPECT_EQ(out.items, colours);
+    ASSERT_TRUE(format->read(ExportPalette(*format, SourceOf(colors), notes), out));
+    EXPECT_EQ(out.items, colors);
 }
 
 // A file cut anywhere reads without running past its end and gives no more colours.
@@ -165,12 +165,12 @@ TEST_P(RoundTripTest, EveryCutOfAFileReadsSafely)
         const std::string cut = bytes.substr(0, length);
         ImportedItems out;
         format->read(cut, out);
-        int colours = 0;
+        int colors = 0;
         for (const std::string& item : out.items)
-            colours += KindOf(item) == SwatchItemKind::Color;
+            colors += KindOf(item) == SwatchItemKind::Color;
         // An ACT table cut short is a plain table of its whole triples (black padding included).
         const std::size_t most = format->name == "ACT" ? length / 3 : 3;
-        EXPECT_LE(static_cast<std::size_t>(colours), most) << "cut at " << length;
+        EXPECT_LE(static_cast<std::size_t>(colors), most) << "cut at " << length;
     }
 }
 

@@ -58,7 +58,7 @@ TEST(AiFormatTest, EmptySetGoesStraightFromPbToPB)
     EXPECT_TRUE(text.ends_with("%%EOF\r\n"));
 }
 
-TEST(CssFormatTest, WritesOneUnderscoreClassPerColour)
+TEST(CssFormatTest, WritesOneUnderscoreClassPerColor)
 {
     ExchangeNotes notes;
     EXPECT_EQ(WriteCssPalette(SourceOf(MixedSet()), notes),

@@ -11,7 +11,7 @@ namespace {
 using namespace testing_support;
 using Items = std::vector<std::string>;
 
-TEST(UslFormatTest, WritesOneElementPerColour)
+TEST(UslFormatTest, WritesOneElementPerColor)
 {
     ExchangeNotes notes;
     EXPECT_EQ(WriteUslPalette(SourceOf({Color(255, 128, 0)}), notes),

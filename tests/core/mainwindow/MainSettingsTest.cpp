@@ -38,12 +38,12 @@ TEST(MainSettings, OutOfRangeStyleAndWebPaletteAreReplaced)
     }
 }
 
-TEST(MainSettings, LastColorOutsideTheColourRangeReadsAsBlack)
+TEST(MainSettings, LastColorOutsideTheColorRangeReadsAsBlack)
 {
     // A colour integer holds 24 bits; anything else would show a blue of 256.
-    const std::pair<const char*, ColorInt> colours[] = {
+    const std::pair<const char*, ColorInt> colors[] = {
         {"16777215", 16777215}, {"255", 255}, {"16777216", 0}, {"-1", 0}, {"2147483647", 0}, {"red", 0}};
-    for (const auto& [text, expected] : colours) {
+    for (const auto& [text, expected] : colors) {
         const IniFile ini = IniFile::FromBytes(std::string("[note]\r\nLastColor=") + text + "\r\n");
         EXPECT_EQ(ReadMainSettings(ini).LastColor, expected) << text;
     }

@@ -30,7 +30,7 @@ TEST(TemporaryColorsTest, StripRowsTruncateTowardZero)
         EXPECT_EQ(SplitColor(GradientStripColor(row.top, row.bottom, row.y)), row.color) << row.y;
 }
 
-TEST(TemporaryColorsTest, LastStripRowIsExactlyTheBottomColour)
+TEST(TemporaryColorsTest, LastStripRowIsExactlyTheBottomColor)
 {
     for (int top = 0; top <= 255; ++top) {
         for (int bottom = 0; bottom <= 255; ++bottom) {
@@ -55,7 +55,7 @@ TEST(TemporaryColorsTest, RandomColorDrawsRedGreenBlueFrom10To255)
     EXPECT_EQ(color, (Rgb{11, 22, 33}));
 }
 
-TEST(TemporaryColorsTest, SeededRandomColoursStayInRange)
+TEST(TemporaryColorsTest, SeededRandomColorsStayInRange)
 {
     std::mt19937 engine(20240601);
     const RandomInRange random = [&engine](int lo, int hi) {

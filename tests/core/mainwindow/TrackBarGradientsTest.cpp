@@ -7,16 +7,16 @@ namespace {
 
 constexpr ColorInt kRed = 0x0000FF;
 
-TMainColor ColourHSB(int h, int s, int v)
+RgbHsbColor ColorHSB(int h, int s, int v)
 {
-    TMainColor c;
+    RgbHsbColor c;
     c.SetHSB(h, s, v);
     return c;
 }
 
 TEST(TrackBarGradientsTest, HueBarOfBlackIsBlackUnlessIndependent)
 {
-    const TMainColor black = ColourHSB(200, 60, 0);
+    const RgbHsbColor black = ColorHSB(200, 60, 0);
     for (int x = 0; x <= 255; ++x)
         ASSERT_EQ(GradientColumnColor(GradientBar::Hue, x, black, false), 0) << "column " << x;
 
@@ -28,14 +28,14 @@ TEST(TrackBarGradientsTest, HueBarOfBlackIsBlackUnlessIndependent)
 
 TEST(TrackBarGradientsTest, NarrowSaturationBarColumnIsThatSaturation)
 {
-    const TMainColor c = ColourHSB(200, 80, 100);
+    const RgbHsbColor c = ColorHSB(200, 80, 100);
     EXPECT_EQ(SplitColor(GradientColumnColor(GradientBar::Saturation2, 29, c, false)), HSBToRGB(200, 29, 100));
     EXPECT_EQ(SplitColor(GradientColumnColor(GradientBar::Brightness2, 29, c, false)), HSBToRGB(200, 80, 29));
 }
 
 TEST(TrackBarGradientsTest, WideSaturationAndBrightnessBarsSpanZeroToHundred)
 {
-    const TMainColor c = ColourHSB(0, 50, 50);
+    const RgbHsbColor c = ColorHSB(0, 50, 50);
     EXPECT_EQ(SplitColor(GradientColumnColor(GradientBar::Saturation, 0, c, false)), HSBToRGB(0, 0, 50));
     EXPECT_EQ(SplitColor(GradientColumnColor(GradientBar::Saturation, 255, c, false)), HSBToRGB(0, 100, 50));
     EXPECT_EQ(GradientColumnColor(GradientBar::Brightness, 0, c, false), 0);
@@ -44,7 +44,7 @@ TEST(TrackBarGradientsTest, WideSaturationAndBrightnessBarsSpanZeroToHundred)
 
 TEST(TrackBarGradientsTest, RgbBarsVaryOnlyTheirOwnComponent)
 {
-    TMainColor c;
+    RgbHsbColor c;
     c.SetRGB(10, 20, 30);
     for (int x = 0; x <= 255; ++x) {
         ASSERT_EQ(SplitColor(GradientColumnColor(GradientBar::Red, x, c, false)), (Rgb{x, 20, 30}));

@@ -7,7 +7,7 @@
 namespace pigmora {
 namespace {
 
-TEST(WebPaletteTest, EachArrangementHoldsEveryWebSafeColourOnce)
+TEST(WebPaletteTest, EachArrangementHoldsEveryWebSafeColorOnce)
 {
     for (const int arrangement : {1, 2}) {
         std::set<ColorInt> seen;
@@ -22,7 +22,7 @@ TEST(WebPaletteTest, EachArrangementHoldsEveryWebSafeColourOnce)
     }
 }
 
-TEST(WebPaletteTest, ArrangementsPlaceColoursDifferently)
+TEST(WebPaletteTest, ArrangementsPlaceColorsDifferently)
 {
     struct Row {
         int arrangement, column, row;
@@ -68,7 +68,7 @@ TEST(WebPaletteTest, PointsFindTheirCell)
         EXPECT_EQ(WebPaletteCellAt(point.first, point.second), cell) << point.first << "," << point.second;
 }
 
-TEST(WebPaletteTest, CellColourTakesTheBottomRowFromTheExtras)
+TEST(WebPaletteTest, CellColorTakesTheBottomRowFromTheExtras)
 {
     const std::pair<WebPaletteCell, ColorInt> table[] = {
         {{0, 12}, MakeColor(0, 0, 0)},

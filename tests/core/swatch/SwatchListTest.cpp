@@ -137,7 +137,7 @@ TEST_F(SwatchListTest, DragThatKeepsTheOrderChangesNothing)
     EXPECT_FALSE(list_.MoveSelectedBefore(0));
 }
 
-TEST_F(SwatchListTest, BlocksNumberColourItems)
+TEST_F(SwatchListTest, BlocksNumberColorItems)
 {
     Fill({"Top ", "1", "-", "2", "3", "Mid ", "4", "-", "5"});
     EXPECT_EQ(list_.ColorItemCount(), 5);
@@ -146,7 +146,7 @@ TEST_F(SwatchListTest, BlocksNumberColourItems)
         EXPECT_EQ(list_.BlockItemIndex(n), index) << "colour " << n;
 }
 
-TEST_F(SwatchListTest, BlockMovesSwapOnlyColourItems)
+TEST_F(SwatchListTest, BlockMovesSwapOnlyColorItems)
 {
     Fill({"Top ", "1", "-", "2", "3", "Mid ", "4", "-", "5"});
     ASSERT_TRUE(list_.MoveBlockUp(5));

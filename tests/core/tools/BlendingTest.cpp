@@ -29,7 +29,7 @@ TEST(BlendColors, TenStepsStopTwoStepsShortOfTheEnd)
     EXPECT_EQ(BlendColors(kBlack, Red(240), 10, true), expected);
 }
 
-TEST(BlendColors, EqualColoursRepeatTheColour)
+TEST(BlendColors, EqualColorsRepeatTheColor)
 {
     const ColorInt c = MakeColor(12, 200, 99);
     EXPECT_EQ(BlendColors(c, c, 5, false), std::vector<ColorInt>(5, c));

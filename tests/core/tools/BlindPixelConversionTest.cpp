@@ -25,7 +25,7 @@ std::vector<std::uint32_t> SamplePixels()
 
 class PixelConversionPerType : public ::testing::TestWithParam<int> {};
 
-TEST_P(PixelConversionPerType, AgreesWithTheOneColourSimulationOnEveryPixel)
+TEST_P(PixelConversionPerType, AgreesWithTheOneColorSimulationOnEveryPixel)
 {
     const int type = GetParam();
     const std::vector<std::uint32_t> original = SamplePixels();

@@ -115,7 +115,7 @@ TEST(BlindSimulation, GreysStayGreyForTheTotalTypes)
     EXPECT_EQ(SimulateBlindColor(MakeColor(128, 128, 128), 7), MakeColor(128, 128, 128));
 }
 
-TEST(BlindSimulation, LatticeColoursGiveTheirTableEntry)
+TEST(BlindSimulation, LatticeColorsGiveTheirTableEntry)
 {
     for (int index = 0; index < kLatticeSize; ++index) {
         const ColorInt color = MakeColor(index / 36 * 51, index / 6 % 6 * 51, index % 6 * 51);

@@ -78,7 +78,7 @@ TEST(ContrastGrade, ThresholdsAreInclusive)
     EXPECT_EQ(GradeContrast({124, 499, 61.0f}), ContrastGrade::TooLow);
 }
 
-TEST(ContrastMatches, ColourItemsInOrderAgainstEachSide)
+TEST(ContrastMatches, ColorItemsInOrderAgainstEachSide)
 {
     const ColorInt grey = MakeColor(128, 128, 128);
     const std::vector<std::string> items{"-",  "16777215", "caption ", "0", "8421504",

@@ -115,7 +115,7 @@ TEST(PageMatchScheme, AchromaticT4TakesT3FirstThenKeepsItsValues)
     EXPECT_EQ(record.t[4], (Hsb{240, 35, 100}));
 }
 
-TEST(PageMatchScheme, TextColourFollowsTheStrongerContrast)
+TEST(PageMatchScheme, TextColorFollowsTheStrongerContrast)
 {
     EXPECT_TRUE(BlackTextReadsBetter(kWhite));
     EXPECT_FALSE(BlackTextReadsBetter(kBlack));
@@ -123,7 +123,7 @@ TEST(PageMatchScheme, TextColourFollowsTheStrongerContrast)
     EXPECT_TRUE(BlackTextReadsBetter(MakeColor(0, 255, 255)));
 }
 
-TEST(PageMatchScheme, DistinctColoursKeepFirstOccurrenceOrder)
+TEST(PageMatchScheme, DistinctColorsKeepFirstOccurrenceOrder)
 {
     EXPECT_EQ(DistinctColors({0, 0xFF0000, 0, 13882323, 9272158, 9272158, 8355711, 0xFFFFFF, 0}),
               (std::vector<ColorInt>{0, 0xFF0000, 13882323, 9272158, 8355711, 0xFFFFFF}));

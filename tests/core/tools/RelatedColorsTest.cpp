@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/colour/ColourConversions.h"
+#include "core/color/ColorConversions.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/Blending.h"
 #include "core/tools/RelatedColors.h"

@@ -1,0 +1,106 @@
+#include "app/capture/HistoryWindow.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+#include "app/mainwindow/ToolHost.h"
+#include "app/resources/ImageList.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "core/capture/ColorHistory.h"
+#include "core/swatch/SwatchItem.h"
+#include "ui_HistoryWindow.h"
+
+namespace pigmora {
+
+HistoryWindow* HistoryForm = nullptr;
+
+namespace {
+constexpr char kXKey[] = "HistoryFormX";
+constexpr char kYKey[] = "HistoryFormY";
+}  // namespace
+
+HistoryWindow::HistoryWindow(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
+    ui_(std::make_unique<Ui::HistoryWindow>()), host_(host)
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("HistoryForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(111, 308);
+    SwatchListWidget* list = ui_->ColorList1;
+    list->SetStyle(0);
+    list->Items().AutoSave = false;
+    // Only deleting, clearing, moving and unselecting make sense for the history.
+    for (const char* name : {"N6", "N7", "N8"})
+        list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name))->setVisible(false);
+    ui_->SpeedButton4->setIcon(ImageListIcon(images::kClose));
+    ui_->SpeedButton2->setIcon(ImageListIcon(images::kSave));
+    const int capacityIndex = host_.CurrentColorHistory().Capacity() / 10 - 1;
+    ui_->ComboBox1->setCurrentIndex(capacityIndex >= 0 && capacityIndex <= 4 ? capacityIndex : -1);
+    move(host_.LoadWindowPosition(kXKey, kYKey, size()));
+
+    connect(ui_->ComboBox1, &QComboBox::activated, this, &HistoryWindow::ComboBox1Change);
+    connect(list, &SwatchListWidget::ListBoxClick, this, &HistoryWindow::ColorList1ListBoxClick);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &HistoryWindow::StoreInSet);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
+    HistoryForm = this;
+}
+
+HistoryWindow::~HistoryWindow()
+{
+    if (HistoryForm == this)
+        HistoryForm = nullptr;
+}
+
+SwatchListWidget* HistoryWindow::ColorList1() const
+{
+    return ui_->ColorList1;
+}
+
+void HistoryWindow::ColorList1ListBoxClick()
+{
+    const SwatchList& items = ui_->ColorList1->Items();
+    if (items.Selected() < 0)
+        return;
+    const std::string& entry = items.Item(items.Selected());
+    if (KindOf(entry) != SwatchItemKind::Color)
+        return;
+    // Going back to a colour of the history must not record it again.
+    host_.SetCurrentColor(ColorOfItem(entry).value_or(0), false);
+}
+
+void HistoryWindow::ComboBox1Change(int index)
+{
+    const int capacity = (index + 1) * 10;
+    host_.CurrentColorHistory().SetCapacity(capacity);
+    SwatchList& items = ui_->ColorList1->Items();
+    if (items.Count() <= capacity)
+        return;
+    std::vector<std::string> kept(items.Items().begin(), items.Items().begin() + capacity);
+    items.SetItems(std::move(kept));
+}
+
+void HistoryWindow::StoreInSet()
+{
+    host_.StoreInOpenSet(ui_->ColorList1->Items().Items());
+}
+
+void HistoryWindow::closeEvent(QCloseEvent* event)
+{
+    host_.CurrentColorHistory().TakeBackFromWindow();
+    host_.SaveWindowPosition(kXKey, kYKey, pos());
+    HistoryForm = nullptr;  // closed now; the object goes a moment later
+    QWidget::closeEvent(event);
+}
+
+void ToggleHistoryWindow(ToolHost& host)
+{
+    if (HistoryForm) {
+        HistoryForm->close();
+        return;
+    }
+    auto* window = new HistoryWindow(host);
+    host.CurrentColorHistory().MoveToWindow(window->ColorList1()->Items());
+    window->show();
+}
+
+}  // namespace pigmora

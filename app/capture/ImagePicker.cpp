@@ -1,0 +1,286 @@
+#include "app/capture/ImagePicker.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <utility>
+
+#include "app/capture/PictureOrMetafile.h"
+#include "app/mainwindow/ToolHost.h"
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/ColorPanel.h"
+#include "app/platform/ModalDialogs.h"
+#include "app/platform/PictureLoader.h"
+#include "app/resources/Cursors.h"
+#include "app/resources/ImageList.h"
+#include "app/swatch/SwatchListBox.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "ui_ImagePicker.h"
+
+namespace pigmora {
+
+ImagePicker* ImgPick = nullptr;
+
+namespace {
+
+// The picture as it is shown and read: 32-bit opaque pixels, transparent parts
+// laid over white.
+QImage OpaquePicture(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage opaque(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter painter(&opaque);
+    painter.drawImage(0, 0, picture);
+    return opaque;
+}
+
+}  // namespace
+
+// --- ZoomedImage ---
+
+ZoomedImage::ZoomedImage(QWidget* parent) : ImageView(parent) {}
+
+void ZoomedImage::SetPicture(const QImage* picture, int zoom)
+{
+    picture_ = picture;
+    zoom_ = zoom;
+    update();
+}
+
+void ZoomedImage::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    if (!picture_ || picture_->isNull())
+        return;
+    // The picture pixels under the exposed area, each drawn as a zoom x zoom block.
+    const QRect exposed = event->rect() & rect();
+    const QRect source =
+        QRect(QPoint(exposed.left() / zoom_, exposed.top() / zoom_),
+              QPoint(exposed.right() / zoom_, exposed.bottom() / zoom_)) &
+        picture_->rect();
+    if (source.isEmpty())
+        return;
+    painter.drawImage(QRect(source.topLeft() * zoom_, source.size() * zoom_), *picture_, source);
+}
+
+// --- ImagePicker ---
+
+ImagePicker::ImagePicker(ToolHost& host, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::ImagePicker>()), host_(host)
+{
+    ui_->setupUi(this);
+    ImgPick = this;
+    platform::RaisePictureAllocationLimit();
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(640, 480);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    ui_->SpeedButton1->setIcon(ImageListIcon(images::kOpen));
+    ui_->SpeedButton2->setIcon(ImageListIcon(images::kPaste));
+    ui_->SpeedButton3->setIcon(ImageListIcon(images::kSave));
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &ImagePicker::SpeedButton1Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &ImagePicker::SpeedButton2Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &ImagePicker::SpeedButton3Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &ImagePicker::SpeedButton4Click);
+    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &ImagePicker::SpeedButton5Click);
+
+    // The capture list lives only as long as the window: no file behind it.
+    SwatchListWidget* list = ui_->ColorList1;
+    list->SetStyle(0);
+    list->Items().AutoSave = false;
+    list->DecorateMenu(true);
+    list->Items().FileName.clear();
+    list->ListBox()->setToolTip(QStringLiteral("已擷取顏色列表"));
+
+    // The scroll area shows its picture widget when it takes it; nothing is shown yet.
+    ui_->Image1->hide();
+    ui_->LabelSize->hide();
+    ui_->Image1->setCursor(EyedropperCursor());
+    ui_->Image1->setMouseTracking(true);
+    ui_->Image1->SetPicture(&imageBuffer_, 1);
+    connect(ui_->Image1, &ImageView::MousePressed, this,
+            [this](Qt::MouseButton button, QPoint) { Image1MouseDown(button); });
+    connect(ui_->Image1, &ImageView::MouseMoved, this,
+            [this](Qt::MouseButtons, QPoint position) { Image1MouseMove(position); });
+    connect(ui_->Image1, &ImageView::MouseReleased, this, &ImagePicker::Image1MouseUp);
+
+    // The keypad zoom keys work whichever control has the focus.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+ImagePicker::~ImagePicker()
+{
+    if (ImgPick == this)
+        ImgPick = nullptr;
+}
+
+int ImagePicker::Zoom() const
+{
+    return ui_->LabelZoom->text().toInt();
+}
+
+SwatchListWidget* ImagePicker::ColorList1() const
+{
+    return ui_->ColorList1;
+}
+
+void ImagePicker::SpeedButton1Click()
+{
+    const QString path =
+        platform::AskFilePath(this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"),
+                                     QString(), PictureOrMetafileFilter()});
+    if (path.isEmpty())
+        return;
+    QString error;
+    QImage picture = ReadPictureOrMetafile(path, &error);
+    if (picture.isNull()) {
+        platform::AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
+                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        return;
+    }
+    ShowPicture(std::move(picture));
+}
+
+void ImagePicker::SpeedButton2Click()
+{
+    QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull())
+        return;
+    ShowPicture(std::move(picture));
+}
+
+void ImagePicker::SpeedButton3Click()
+{
+    SwatchListWidget* list = ui_->ColorList1;
+    const std::vector<std::string> items = list->Items().Items();
+    if (!host_.StoreInOpenSet(items, false))
+        return;
+    host_.ShowHostWindow();
+    // Emptied first, so that closing has nothing to ask about.
+    list->ClearItems(false);
+    accept();
+}
+
+void ImagePicker::SpeedButton4Click()
+{
+    const int zoom = Zoom() + 1;
+    if (zoom > kMaxZoom)
+        return;
+    ApplyZoom(zoom);
+}
+
+void ImagePicker::SpeedButton5Click()
+{
+    const int zoom = Zoom() - 1;
+    if (zoom <= 0)
+        return;
+    ApplyZoom(zoom);
+}
+
+void ImagePicker::reject()
+{
+    if (ui_->ColorList1->Items().Count() > 0 &&
+        platform::AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(),
+                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        return;
+    QDialog::reject();
+}
+
+bool ImagePicker::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && ZoomKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void ImagePicker::keyPressEvent(QKeyEvent* event)
+{
+    if (!ZoomKey(*event))
+        QDialog::keyPressEvent(event);
+}
+
+// The numeric keypad's + and - zoom; the main keyboard's do not.
+bool ImagePicker::ZoomKey(const QKeyEvent& event)
+{
+    if (!event.modifiers().testFlag(Qt::KeypadModifier))
+        return false;
+    if (event.key() == Qt::Key_Plus) {
+        SpeedButton4Click();
+        return true;
+    }
+    if (event.key() == Qt::Key_Minus) {
+        SpeedButton5Click();
+        return true;
+    }
+    return false;
+}
+
+void ImagePicker::ShowPicture(QImage picture)
+{
+    imageBuffer_ = OpaquePicture(picture);
+    ApplyZoom(1);
+    ui_->ScrollBox1->horizontalScrollBar()->setValue(0);
+    ui_->ScrollBox1->verticalScrollBar()->setValue(0);
+    ui_->Image1->show();
+    ui_->LabelSize->setText(QStringLiteral("Size : %1 x %2").arg(imageBuffer_.width()).arg(imageBuffer_.height()));
+    ui_->LabelSize->show();
+}
+
+void ImagePicker::ApplyZoom(int zoom)
+{
+    ui_->LabelZoom->setText(QString::number(zoom));
+    ui_->Image1->SetPicture(&imageBuffer_, zoom);
+    ui_->Image1->resize(imageBuffer_.size() * zoom);
+}
+
+void ImagePicker::Image1MouseDown(Qt::MouseButton button)
+{
+    heldButton_ = button;
+}
+
+void ImagePicker::Image1MouseMove(QPoint position)
+{
+    // While a button is held the read-outs keep the colour a click would add.
+    if (heldButton_ != Qt::NoButton || position.x() < 0 || position.y() < 0)
+        return;
+    const int zoom = Zoom();
+    const QPoint pixel(position.x() / zoom, position.y() / zoom);
+    if (!imageBuffer_.valid(pixel))
+        return;
+    const QRgb rgb = imageBuffer_.pixel(pixel);
+    const int red = qRed(rgb);
+    const int green = qGreen(rgb);
+    const int blue = qBlue(rgb);
+    pickColor_ = MakeColor(red, green, blue);
+    ui_->Panel8->SetColor(pickColor_);
+    const Hsb hsb = RGBToHSB(red, green, blue);
+    ui_->LabelRGB->setText(QStringLiteral("RGB : %1 , %2 , %3").arg(red).arg(green).arg(blue));
+    ui_->LabelHSB->setText(
+        QStringLiteral("HSB : %1 , %2 , %3").arg(hsb.hue).arg(hsb.saturation).arg(hsb.brightness));
+    ui_->LabelXY->setText(QStringLiteral("X : %1 , Y : %2").arg(position.x()).arg(position.y()));
+}
+
+void ImagePicker::Image1MouseUp(Qt::MouseButton button, QPoint position)
+{
+    const bool leftClick =
+        button == Qt::LeftButton && heldButton_ == Qt::LeftButton && ui_->Image1->rect().contains(position);
+    heldButton_ = Qt::NoButton;
+    if (leftClick)
+        ui_->ColorList1->AddColorItem(pickColor_);
+}
+
+void OpenImagePicker(ToolHost& host)
+{
+    ImagePicker window(host, host.HostWindow());
+    platform::ExecDialog(window);
+}
+
+}  // namespace pigmora

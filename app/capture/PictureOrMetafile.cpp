@@ -1,0 +1,73 @@
+#include "app/capture/PictureOrMetafile.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <utility>
+
+#include "app/capture/MetafilePainter.h"
+#include "app/platform/PictureLoader.h"
+#include "core/text/SafeFile.h"
+
+namespace pigmora {
+
+namespace {
+
+// Clip art is small; a larger file is not a metafile worth reading into memory.
+constexpr qint64 kMaxMetafileBytes = 64 * 1024 * 1024;
+
+bool IsMetafile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("emf") || suffix == QLatin1String("wmf");
+}
+
+QImage ReadMetafile(const QString& path, QString* error)
+{
+    std::string bytes;
+    std::string why;
+    ReadProblem problem = ReadProblem::None;
+    if (!ReadFileBytes(path.toStdString(), bytes, &why, &problem)) {
+        *error = QString::fromStdString(problem == ReadProblem::Failed ? why : ReadProblemText(problem));
+        return {};
+    }
+    if (static_cast<qint64>(bytes.size()) > kMaxMetafileBytes) {
+        *error = QStringLiteral("圖檔太大");
+        return {};
+    }
+    const metafile::Result result = metafile::ParseMetafile(bytes);
+    if (!result.ok()) {
+        *error = MetafileErrorText(result.error);
+        return {};
+    }
+    return PaintMetafile(result.picture);
+}
+
+}  // namespace
+
+QString PictureOrMetafileFilter()
+{
+    static const std::pair<const char*, const char*> kKinds[] = {
+        {"jpeg", "*.jpg *.jpeg"}, {"bmp", "*.bmp"}, {"png", "*.png"},
+        {"gif", "*.gif"},         {"tiff", "*.tif *.tiff"}, {"webp", "*.webp"},
+    };
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const auto& [format, suffixes] : kKinds) {
+        if (readable.contains(QByteArray(format)))
+            patterns << QString::fromLatin1(suffixes);
+    }
+    patterns << QStringLiteral("*.emf *.wmf");
+    return QStringLiteral("圖檔 (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
+QImage ReadPictureOrMetafile(const QString& path, QString* error)
+{
+    if (IsMetafile(path))
+        return ReadMetafile(path, error);
+    // Regular files only, damaged and oversized pictures refused with the reason.
+    QImage picture;
+    platform::LoadPictureFile(path, picture, *error);
+    return picture;
+}
+
+}  // namespace pigmora

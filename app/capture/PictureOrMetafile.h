@@ -1,0 +1,17 @@
+#pragma once
+// Picture files for the image picker: the kinds offered in the open dialog, and
+// reading one, EMF and WMF through the metafile reader and the rest through Qt.
+
+#include <QImage>
+#include <QString>
+
+namespace pigmora {
+
+// "圖檔 (...)" with the patterns of every kind that can be read here.
+QString PictureOrMetafileFilter();
+
+// The picture, chosen by the file's extension as the picker always has; a null
+// image and the reason in *error when it cannot be read.
+QImage ReadPictureOrMetafile(const QString& path, QString* error);
+
+}  // namespace pigmora

@@ -1,0 +1,233 @@
+#include "app/interchange/PaletteWizard.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QShowEvent>
+#include <filesystem>
+
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/Cp950Text.h"
+#include "app/platform/ModalDialogs.h"
+#include "core/interchange/PaletteFormats.h"
+#include "ui_PaletteWizard.h"
+
+namespace pigmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ShowError(const QString& text)
+{
+    platform::AppMessageBox(text, QString(), platform::MB_OK | platform::MB_ICONERROR);
+}
+
+// What the user should know after a transfer that worked; format limits the
+// explanation line already states (captions, separators) are not repeated.
+QString NoteText(const ExchangeNote& note)
+{
+    switch (note.kind) {
+    case ExchangeNoteKind::ActBeyond256:
+        return QStringLiteral("色票有 %1 個顏色，超過標準 ACT 檔的 256 色，只有部分軟體能讀取此檔案。").arg(note.count);
+    case ExchangeNoteKind::AcoBeyond65535:
+        return QStringLiteral("ACO 檔最多只能存 65535 個顏色，其餘 %1 個顏色未匯出。").arg(note.count);
+    case ExchangeNoteKind::UnsupportedSpace:
+        return QStringLiteral("有 %1 個顏色使用無法轉換的色彩模式，已略過。").arg(note.count);
+    case ExchangeNoteKind::CutShort:
+        return QStringLiteral("檔案在顏色資料中途結束，最後一個不完整的顏色已略過。");
+    case ExchangeNoteKind::NamesNotInCp950:
+        return QStringLiteral("名稱中有 %1 個字元無法以繁體中文字碼表示，已省略。").arg(note.count);
+    case ExchangeNoteKind::CaptionsDropped:
+    case ExchangeNoteKind::SeparatorsDropped:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+PaletteWizard::PaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::PaletteWizard>()), host_(std::move(host))
+{
+    ui_->setupUi(this);
+    // A fixed-size dialog: a title and a close button, nothing to maximise.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Exchange.Mode = mode;
+    Exchange.Host = host_.exchange;
+    if (!Exchange.Host.Today) {
+        Exchange.Host.Today = [] {
+            return Utf8ToCp950(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()).bytes;
+        };
+    }
+    connect(ui_->ListBox1, &QListWidget::currentRowChanged, this, &PaletteWizard::ListBox1Click);
+    connect(ui_->SpeedButton1, &QPushButton::clicked, this, &PaletteWizard::SpeedButton1Click);
+    connect(ui_->Button1, &QPushButton::clicked, this, &PaletteWizard::Button1Click);
+    connect(ui_->Button2, &QPushButton::clicked, this, &PaletteWizard::Button2Click);
+    connect(ui_->Button3, &QPushButton::clicked, this, &PaletteWizard::Button3Click);
+}
+
+PaletteWizard::~PaletteWizard() = default;
+
+void PaletteWizard::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void PaletteWizard::FormShow()
+{
+    setWindowTitle(Exporting() ? QStringLiteral("匯出色票精靈") : QStringLiteral("匯入色票精靈"));
+    ui_->ListBox1->clear();
+    for (const PaletteFormat& format : PaletteFormats()) {
+        if (Exporting() || format.read != nullptr)
+            ui_->ListBox1->addItem(QString::fromLatin1(format.name.data(), static_cast<qsizetype>(format.name.size())));
+    }
+    ui_->ListBox1->setCurrentRow(0);
+    ui_->ListBox1->setFocus();
+    ListBox1Click();
+}
+
+QString PaletteWizard::SelectedFormat() const
+{
+    const QListWidgetItem* item = ui_->ListBox1->currentItem();
+    return item ? item->text() : QString();
+}
+
+void PaletteWizard::ListBox1Click()
+{
+    const QString format = SelectedFormat();
+    for (int i = 0; i < ui_->ListExplain->count(); ++i) {
+        const QString line = ui_->ListExplain->item(i)->text();
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon >= 0 && line.left(colon) == format) {
+            ui_->StaticText1->setText(line.mid(colon + 1));
+            return;
+        }
+    }
+}
+
+QString PaletteWizard::PathWithFormatExtension(const QString& path) const
+{
+    fs::path file = path.toStdString();
+    file.replace_extension("." + SelectedFormat().toLower().toStdString());
+    return QString::fromStdString(file.string());
+}
+
+void PaletteWizard::SpeedButton1Click()
+{
+    const QString format = SelectedFormat();
+    const QString extension = format.toLower();
+    platform::FileDialogRequest request;
+    request.kind = Exporting() ? platform::FileDialogRequest::SaveFile : platform::FileDialogRequest::OpenFile;
+    request.directory = ui_->EditPath->text();
+    request.filter = QStringLiteral("%1 files (*.%2)").arg(format, extension);
+    const QString chosen = platform::AskFilePath(this, request);
+    if (!chosen.isEmpty())
+        ui_->EditPath->setText(PathWithFormatExtension(chosen));
+}
+
+void PaletteWizard::Button1Click()
+{
+    ui_->Button2->setText(QStringLiteral("下一步"));
+    const int page = ui_->PageControl1->currentIndex();
+    if (page > 0)
+        ui_->PageControl1->setCurrentIndex(page - 1);
+    if (ui_->PageControl1->currentIndex() == 0)
+        ui_->Button1->hide();
+}
+
+void PaletteWizard::Button2Click()
+{
+    switch (ui_->PageControl1->currentIndex()) {
+    case 0:
+        ui_->PageControl1->setCurrentIndex(1);
+        if (Exporting())
+            ui_->Button2->setText(QStringLiteral("完成"));
+        if (!ui_->EditPath->text().isEmpty())
+            ui_->EditPath->setText(PathWithFormatExtension(ui_->EditPath->text()));
+        ui_->Button1->show();
+        ui_->EditPath->setFocus();
+        break;
+    case 1:
+        if (Exporting()) {
+            FinishExport();
+        } else {
+            ui_->PageControl1->setCurrentIndex(2);
+            ui_->Button2->setText(QStringLiteral("完成"));
+        }
+        break;
+    default: FinishImport(); break;
+    }
+}
+
+void PaletteWizard::Button3Click()
+{
+    reject();
+}
+
+void PaletteWizard::FinishExport()
+{
+    const QString text = ui_->EditPath->text();
+    if (text.isEmpty()) {
+        ShowError(QStringLiteral("尚未選擇檔案路徑!!"));
+        return;
+    }
+    const fs::path path = text.toStdString();
+    std::error_code error;
+    if (path.parent_path().empty() || !fs::is_directory(path.parent_path(), error)) {
+        ShowError(QStringLiteral("路徑不正確!!"));
+        return;
+    }
+    if (!Exchange.Export(SelectedFormat().toStdString(), path) || !fs::exists(path, error)) {
+        QString message = QStringLiteral("無法匯出檔案!!");
+        if (!Exchange.LastError().empty())
+            message += QLatin1Char('\n') + QString::fromStdString(Exchange.LastError());
+        ShowError(message);
+        return;
+    }
+    TellNotes();
+    accept();
+}
+
+void PaletteWizard::FinishImport()
+{
+    const fs::path path = ui_->EditPath->text().toStdString();
+    std::error_code error;
+    if (ui_->EditPath->text().isEmpty() || !fs::is_regular_file(path, error)) {
+        ShowError(QStringLiteral("找不到檔案!!\n") + ui_->EditPath->text());
+        return;
+    }
+    const bool append = ui_->RadioButton2->isChecked();
+    host_.PauseList(true);
+    const bool imported = Exchange.Import(SelectedFormat().toStdString(), path, append);
+    if (imported)
+        host_.SaveOpenSet();
+    host_.PauseList(false);
+    if (!imported) {
+        ShowError(QStringLiteral("無法匯入檔案!!"));
+        return;
+    }
+    TellNotes();
+    accept();
+}
+
+void PaletteWizard::TellNotes()
+{
+    QStringList lines;
+    for (const ExchangeNote& note : Exchange.Notes()) {
+        const QString line = NoteText(note);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    if (!lines.isEmpty())
+        platform::AppMessageBox(lines.join(QLatin1Char('\n')), QString(), platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+void RunPaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent)
+{
+    PaletteWizard wizard(std::move(host), mode, parent);
+    platform::ExecDialog(wizard);
+}
+
+}  // namespace pigmora

@@ -1,0 +1,63 @@
+#pragma once
+// The import/export wizard: the format with a short explanation, the file path,
+// and (import only) whether the colours go into a new set or the open one. The
+// exchange object does the writing and reading; the wizard reaches the main
+// window's set only through the callbacks it is given.
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+#include "core/interchange/PaletteExchange.h"
+
+namespace Ui {
+class PaletteWizard;
+}
+
+namespace pigmora {
+
+struct PaletteWizardHost {
+    ExchangeHost exchange;
+    // Switches the open list's AutoSave and BlocksEnabled off (true) or back on
+    // with a repaint of the block view (false).
+    std::function<void(bool paused)> PauseList;
+    // Writes the open list to its set file.
+    std::function<void()> SaveOpenSet;
+};
+
+class PaletteWizard : public QDialog {
+    Q_OBJECT
+
+public:
+    // mode: PaletteExchange::ExportMode or ImportMode.
+    PaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent = nullptr);
+    ~PaletteWizard() override;
+
+    PaletteExchange Exchange;
+
+    void FormShow();
+    void ListBox1Click();
+    void SpeedButton1Click();  // browse
+    void Button1Click();       // back
+    void Button2Click();       // next / finish
+    void Button3Click();       // cancel
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool Exporting() const { return Exchange.Mode == PaletteExchange::ExportMode; }
+    QString SelectedFormat() const;
+    QString PathWithFormatExtension(const QString& path) const;
+    void FinishExport();
+    void FinishImport();
+    void TellNotes();
+
+    std::unique_ptr<Ui::PaletteWizard> ui_;
+    PaletteWizardHost host_;
+};
+
+// Runs the wizard modally; it starts on its first page with an empty path.
+void RunPaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent);
+
+}  // namespace pigmora

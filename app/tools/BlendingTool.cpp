@@ -1,0 +1,115 @@
+#include "app/tools/BlendingTool.h"
+
+#include <QLineEdit>
+
+#include "app/mainwindow/ToolHost.h"
+#include "app/resources/ImageList.h"
+#include "app/swatch/SwatchListWidget.h"
+#include "core/tools/Blending.h"
+#include "ui_BlendingTool.h"
+
+namespace pigmora {
+
+BlendingTool* GraduallyForm = nullptr;
+
+namespace {
+
+void SwapColors(ColorPanel* a, ColorPanel* b)
+{
+    const ColorInt color = a->Color();
+    a->SetColor(b->Color());
+    b->SetColor(color);
+}
+
+}  // namespace
+
+BlendingTool::BlendingTool(ToolHost& host)
+    : ToolWindow(host, false), ui_(std::make_unique<Ui::BlendingTool>())
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("GraduallyForm"));
+    ui_->ComboBox1->setCurrentText(QStringLiteral("10"));
+    for (ColorPanel* panel : {ui_->Panel1, ui_->Panel2, ui_->Panel3})
+        MakeColorPanel(panel);
+    ui_->Panel1->SetColor(host.CurrentColor());
+    ui_->Panel2->SetColor(host.TemporaryColor(1));
+    ui_->Panel3->SetColor(host.TemporaryColor(2));
+    for (QToolButton* swap : {ui_->SpeedButton1, ui_->SpeedButton3})
+        swap->setIcon(ButtonGlyph(QStringLiteral("swap")));
+    SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton4);
+    for (SwatchListWidget* list : {ui_->ColorList1, ui_->ColorList2})
+        PrepareResultList(list);
+    BuildResultMenu({ui_->ColorList1, ui_->ColorList2}, {{"N6", "選取項目做為基準色", ui_->Panel1},
+                                                         {"N7", "選取項目做為混色一", ui_->Panel2},
+                                                         {"N8", "選取項目做為混色二", ui_->Panel3}});
+    PlaceWindow(true);
+
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &BlendingTool::SpeedButton1Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &BlendingTool::SpeedButton3Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &BlendingTool::SpeedButton2Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
+    connect(ui_->ComboBox1, &QComboBox::currentTextChanged, this, &BlendingTool::ComboBox1Change);
+    for (QCheckBox* box : {ui_->CheckBox1, ui_->CheckBox2})
+        connect(box, &QCheckBox::toggled, this, &BlendingTool::Recompute);
+    GraduallyForm = this;
+}
+
+BlendingTool::~BlendingTool()
+{
+    if (GraduallyForm == this)
+        GraduallyForm = nullptr;
+}
+
+SwatchListWidget* BlendingTool::ColorList1() const
+{
+    return ui_->ColorList1;
+}
+
+SwatchListWidget* BlendingTool::ColorList2() const
+{
+    return ui_->ColorList2;
+}
+
+int BlendingTool::Steps() const
+{
+    return NormalizeStepCount(ui_->ComboBox1->currentText().toStdString());
+}
+
+void BlendingTool::ComboBox1Change()
+{
+    const QString normal = QString::number(Steps());
+    if (ui_->ComboBox1->currentText() != normal) {
+        // Rewriting the text raises this handler again, which then finds it normal.
+        ui_->ComboBox1->setCurrentText(normal);
+        return;
+    }
+    Recompute();
+}
+
+void BlendingTool::SpeedButton1Click()
+{
+    SwapColors(ui_->Panel1, ui_->Panel2);
+    Recompute();
+}
+
+void BlendingTool::SpeedButton3Click()
+{
+    SwapColors(ui_->Panel1, ui_->Panel3);
+    Recompute();
+}
+
+void BlendingTool::Recompute()
+{
+    const BlendLists lists = BuildBlendLists(ui_->Panel1->Color(), ui_->Panel2->Color(), ui_->Panel3->Color(),
+                                             Steps(), ui_->CheckBox2->isChecked(), ui_->CheckBox1->isChecked());
+    ui_->ColorList1->Items().SetItems(ColorItems(lists.first));
+    ui_->ColorList2->Items().SetItems(ColorItems(lists.second));
+}
+
+void BlendingTool::SpeedButton2Click()
+{
+    SaveAndClose(BlendSaveItems(ui_->ColorList1->Items().Items(), ui_->ColorList2->Items().Items(),
+                                ui_->CheckBox1->isChecked()));
+}
+
+}  // namespace pigmora

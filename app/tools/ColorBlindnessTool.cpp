@@ -1,0 +1,244 @@
+#include "app/tools/ColorBlindnessTool.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QThread>
+#include <initializer_list>
+
+#include "app/mainwindow/ToolHost.h"
+#include "app/platform/AppMessageBox.h"
+#include "app/platform/ColorPanel.h"
+#include "app/platform/ModalDialogs.h"
+#include "app/resources/ImageList.h"
+#include "core/tools/BlindSimulation.h"
+#include "ui_ColorBlindnessTool.h"
+
+namespace pigmora {
+
+ColorBlindnessTool* BlindForm = nullptr;
+
+namespace {
+
+constexpr char kXKey[] = "BlindFormX";
+constexpr char kYKey[] = "BlindFormY";
+
+const QString kSourceFilter = QStringLiteral("圖檔 (*.jpg *.jpeg *.bmp);;"
+                                             "所有圖檔 (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.webp *.gif)");
+const QString kOutputFilter = QStringLiteral("點陣圖 (*.bmp);;PNG 圖檔 (*.png)");
+
+QString FailureText(PictureJobStatus status)
+{
+    switch (status) {
+    case PictureJobStatus::MissingSource: return QStringLiteral("來源路徑檔案不存在");
+    case PictureJobStatus::Unreadable: return QStringLiteral("無法讀取來源圖檔");
+    case PictureJobStatus::TooLarge: return QStringLiteral("圖片太大，記憶體不足以轉換");
+    default: return QStringLiteral("無法儲存 !!");
+    }
+}
+
+}  // namespace
+
+ColorBlindnessTool::ColorBlindnessTool(ToolHost& host)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
+      ui_(std::make_unique<Ui::ColorBlindnessTool>()),
+      host_(host)
+{
+    ui_->setupUi(this);
+    setObjectName(QStringLiteral("BlindForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(size());
+    ui_->SpeedButton4->setIcon(ImageListIcon(images::kClose));
+    ui_->SpeedButton1->setIcon(ImageListIcon(images::kOpen));
+    ui_->SpeedButton2->setIcon(ImageListIcon(images::kOpen));
+    ui_->SpeedButton3->setIcon(ImageListIcon(images::kStart));
+    ui_->SpeedButton5->setIcon(ImageListIcon(images::kCancel));
+    ui_->SpeedButton5->hide();
+    move(host_.LoadWindowPosition(kXKey, kYKey, size()));
+
+    for (int type = 1; type <= 8; ++type) {
+        auto* box = findChild<ColorPanel*>(QStringLiteral("Static%1").arg(type));
+        connect(box, &ColorPanel::Clicked, this, [this, type] { StaticClick(type); });
+    }
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &ColorBlindnessTool::SpeedButton1Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &ColorBlindnessTool::SpeedButton2Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &ColorBlindnessTool::SpeedButton3Click);
+    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &ColorBlindnessTool::SpeedButton5Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
+    followKey_ = host_.FollowCurrentColor([this] { RefreshColors(); });
+    // The program ends: a conversion still running is stopped before the rest goes.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        cancel_ = true;
+        if (worker_ != nullptr) worker_->wait();
+    });
+    BlindForm = this;
+}
+
+ColorBlindnessTool::~ColorBlindnessTool()
+{
+    if (followKey_ != 0) host_.StopFollowing(followKey_);
+    if (worker_ != nullptr) {
+        cancel_ = true;
+        worker_->wait();
+    }
+    if (BlindForm == this) BlindForm = nullptr;
+}
+
+void ColorBlindnessTool::RefreshColors()
+{
+    const ColorInt current = host_.CurrentColor();
+    for (int type = 1; type <= 8; ++type)
+        findChild<ColorPanel*>(QStringLiteral("Static%1").arg(type))->SetColor(SimulateBlindColor(current, type));
+}
+
+void ColorBlindnessTool::StaticClick(int type)
+{
+    host_.SetCurrentColor(findChild<ColorPanel*>(QStringLiteral("Static%1").arg(type))->Color(), true);
+}
+
+void ColorBlindnessTool::SpeedButton1Click()
+{
+    const QString path = platform::AskFilePath(
+        this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), ui_->Edit1->text(), kSourceFilter});
+    if (!path.isEmpty()) ui_->Edit1->setText(path);
+}
+
+void ColorBlindnessTool::SpeedButton2Click()
+{
+    const QString path = platform::AskFilePath(
+        this, {platform::FileDialogRequest::SaveFile, QStringLiteral("輸出圖檔"), ui_->Edit2->text(), kOutputFilter});
+    if (!path.isEmpty()) ui_->Edit2->setText(path);
+}
+
+void ColorBlindnessTool::SpeedButton3Click()
+{
+    if (converting_) return;
+    const QString source = ui_->Edit1->text();
+    const QString output = ui_->Edit2->text();
+    using namespace platform;
+    if (source.isEmpty()) {
+        AppMessageBox(QStringLiteral("尚未選擇來源檔案"), {}, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (output.isEmpty()) {
+        AppMessageBox(QStringLiteral("尚未選擇輸出檔案位置"), {}, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!QFileInfo(source).isFile()) {
+        AppMessageBox(QStringLiteral("來源路徑檔案不存在"), {}, MB_OK | MB_ICONERROR);
+        return;
+    }
+
+    EnterConverting();
+    const int type = ui_->ComboBox1->currentIndex() + 1;
+    ConversionControl control;
+    control.cancel = &cancel_;
+    // Called on the worker thread; the bar is set on this one. A call still queued when
+    // the window goes is dropped with it.
+    control.progress = [this](int percent) {
+        QMetaObject::invokeMethod(this, [this, percent] { SetProgress(percent); }, Qt::QueuedConnection);
+    };
+    worker_ = QThread::create([this, source, output, type, control] {
+        result_ = ConvertPictureFile(source, output, type, control);
+    });
+    connect(worker_, &QThread::finished, this, &ColorBlindnessTool::ConversionFinished);
+    worker_->start();
+}
+
+void ColorBlindnessTool::SpeedButton5Click()
+{
+    if (converting_) cancel_ = true;
+}
+
+void ColorBlindnessTool::EnterConverting()
+{
+    converting_ = true;
+    cancel_ = false;
+    ShowConverting(true);
+}
+
+void ColorBlindnessTool::LeaveConverting()
+{
+    ShowConverting(false);
+    converting_ = false;
+    cancel_ = false;
+    ui_->ProgressBar1->setValue(0);
+}
+
+void ColorBlindnessTool::ShowConverting(bool converting)
+{
+    ui_->Lable16->setVisible(converting);
+    ui_->ProgressBar1->setVisible(converting);
+    ui_->SpeedButton5->setVisible(converting);
+    // Nothing that could start a second conversion stays usable.
+    for (QWidget* control : std::initializer_list<QWidget*>{ui_->Edit1, ui_->Edit2, ui_->ComboBox1, ui_->SpeedButton3,
+                                                          ui_->SpeedButton1, ui_->SpeedButton2})
+        control->setEnabled(!converting);
+}
+
+void ColorBlindnessTool::SetProgress(int percent)
+{
+    if (converting_ && percent != ui_->ProgressBar1->value()) ui_->ProgressBar1->setValue(percent);
+}
+
+void ColorBlindnessTool::ConversionFinished()
+{
+    worker_->wait();
+    worker_->deleteLater();
+    worker_ = nullptr;
+    const PictureJobResult result = result_;
+    const bool cancelled = cancel_ || result.status == PictureJobStatus::Cancelled;
+    LeaveConverting();
+    if (closeRequested_) {
+        closeRequested_ = false;
+        emit ConversionEnded();
+        close();
+        return;
+    }
+    emit ConversionEnded();
+    if (cancelled) return;  // nothing written, nothing said
+    using namespace platform;
+    if (result.status == PictureJobStatus::Done)
+        AppMessageBox(QStringLiteral("轉換完成"), {}, MB_OK | MB_ICONINFORMATION);
+    else
+        AppMessageBox(FailureText(result.status), {}, MB_OK | MB_ICONERROR);
+}
+
+void ColorBlindnessTool::showEvent(QShowEvent* event)
+{
+    RefreshColors();
+    QWidget::showEvent(event);
+}
+
+void ColorBlindnessTool::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        // Let go of the main window now, even if the object has to wait for the
+        // conversion below: the main window may be gone by then.
+        closed_ = true;
+        host_.StopFollowing(followKey_);
+        followKey_ = 0;
+        host_.SaveWindowPosition(kXKey, kYKey, pos());
+        if (BlindForm == this) BlindForm = nullptr;
+    }
+    if (worker_ != nullptr) {
+        // Stop the conversion; the window is out of sight and closes once it has
+        // let go of its picture.
+        cancel_ = true;
+        closeRequested_ = true;
+        hide();
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void OpenColorBlindnessTool(ToolHost& host)
+{
+    if (BlindForm == nullptr) new ColorBlindnessTool(host);
+    BlindForm->show();
+    BlindForm->raise();
+    BlindForm->activateWindow();
+}
+
+}  // namespace pigmora
