@@ -4,12 +4,12 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/platform/ApplicationTitle.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
 #include "app/platform/Language.h"
 #include "app/platform/SingleInstance.h"
+#include "app/widgets/ApplicationTitle.h"
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
-    pigmora::platform::SetApplicationTitle(QStringLiteral("Pigmora"));
+    pigmora::SetApplicationTitle(QStringLiteral("Pigmora"));
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::InterfaceFont());
     pigmora::platform::InstallTranslations();

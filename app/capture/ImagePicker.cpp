@@ -11,14 +11,14 @@
 
 #include "app/capture/PictureOrMetafile.h"
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
-#include "app/platform/ModalDialogs.h"
 #include "app/platform/PictureLoader.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ModalDialogs.h"
 #include "ui_ImagePicker.h"
 
 namespace pigmora {
@@ -134,16 +134,15 @@ SwatchListWidget* ImagePicker::ColorList1() const
 
 void ImagePicker::SpeedButton1Click()
 {
-    const QString path =
-        platform::AskFilePath(this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"),
-                                     QString(), PictureOrMetafileFilter()});
+    const QString path = AskFilePath(this, {FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"),
+                                            QString(), PictureOrMetafileFilter()});
     if (path.isEmpty())
         return;
     QString error;
     QImage picture = ReadPictureOrMetafile(path, &error);
     if (picture.isNull()) {
-        platform::AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
-                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
+                      QString(), MB_OK | MB_ICONERROR);
         return;
     }
     ShowPicture(std::move(picture));
@@ -187,9 +186,8 @@ void ImagePicker::SpeedButton5Click()
 
 void ImagePicker::reject()
 {
-    if (ui_->ColorList1->Items().Count() > 0 &&
-        platform::AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(),
-                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+    if (ui_->ColorList1->Items().Count() > 0 && AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"),
+                                                              QString(), MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     QDialog::reject();
 }
@@ -280,7 +278,7 @@ void ImagePicker::Image1MouseUp(Qt::MouseButton button, QPoint position)
 void OpenImagePicker(ToolHost& host)
 {
     ImagePicker window(host, host.HostWindow());
-    platform::ExecDialog(window);
+    ExecDialog(window);
 }
 
 }  // namespace pigmora

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <memory>
 
-#include "app/platform/ImageView.h"
+#include "app/widgets/ImageView.h"
 #include "core/color/ColorConversions.h"
 
 namespace Ui {

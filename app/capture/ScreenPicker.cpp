@@ -16,15 +16,15 @@
 #include <optional>
 
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
-#include "app/platform/ImageView.h"
 #include "app/platform/PointerNudge.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ImageView.h"
 
 namespace pigmora {
 
@@ -265,8 +265,8 @@ void ScreenPicker::CaptureAndShow()
 {
     platform::CaptureScreensThen(this, [this](platform::ScreenPicture picture) {
         if (picture.image.isNull()) {
-            platform::AppMessageBox(QStringLiteral("這個桌面環境沒有提供讀取螢幕畫面的方式，無法螢幕取色。"), QString(),
-                                    platform::MB_OK | platform::MB_ICONERROR);
+            AppMessageBox(QStringLiteral("這個桌面環境沒有提供讀取螢幕畫面的方式，無法螢幕取色。"), QString(),
+                          MB_OK | MB_ICONERROR);
             BackToMainForm();
             return;
         }
@@ -491,8 +491,7 @@ void ScreenPicker::Cancel()
     if (!isVisible())
         return;
     if (PickMode == 1 && ColorList1_->Items().Count() > 0 &&
-        platform::AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(),
-                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(), MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     BackToMainForm();
 }

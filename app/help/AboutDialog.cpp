@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "app/platform/Desktop.h"
-#include "app/platform/ModalDialogs.h"
+#include "app/widgets/ModalDialogs.h"
 #include "ui_AboutDialog.h"
 
 #ifndef PIGMORA_VERSION
@@ -85,7 +85,7 @@ bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
 void ShowAboutBox(QWidget* parent)
 {
     AboutDialog box(AboutLinks::Configured(), parent);
-    platform::ExecDialog(box);
+    ExecDialog(box);
 }
 
 }  // namespace pigmora

@@ -3,9 +3,9 @@
 #include <QUrl>
 
 #include "app/help/TipOfTheDay.h"
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
+#include "app/widgets/AppMessageBox.h"
 
 namespace pigmora {
 
@@ -41,8 +41,9 @@ void OpenHelp(const fs::path& programFolder)
             return;
         }
     }
-    platform::AppMessageBox(QStringLiteral("找不到說明檔!!\n") + QString::fromStdString((programFolder / kHelpFile).string()),
-                            QString(), platform::MB_OK | platform::MB_ICONERROR);
+    AppMessageBox(
+        QStringLiteral("找不到說明檔!!\n") + QString::fromStdString((programFolder / kHelpFile).string()),
+        QString(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace pigmora

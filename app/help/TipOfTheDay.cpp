@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
 #include "app/platform/Random.h"
+#include "app/widgets/AppMessageBox.h"
 #include "ui_TipOfTheDay.h"
 
 namespace pigmora {
@@ -64,8 +64,8 @@ void TipOfTheDay::FormShow()
         move(screen->geometry().width() / 2 - width() / 2, screen->geometry().height() / 2 - height() / 2);
     std::optional<TodayTips> loaded = TodayTips::Load(tipsFile_);
     if (!loaded) {
-        platform::AppMessageBox(QStringLiteral("找不到檔案!!\n") + QString::fromStdString(tipsFile_.string()), QString(),
-                                platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("找不到檔案!!\n") + QString::fromStdString(tipsFile_.string()),
+                      QString(), MB_OK | MB_ICONERROR);
         return;
     }
     tips_ = std::move(*loaded);

@@ -5,9 +5,9 @@
 #include <QShowEvent>
 #include <filesystem>
 
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
-#include "app/platform/ModalDialogs.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ModalDialogs.h"
 #include "core/interchange/PaletteFormats.h"
 #include "ui_PaletteWizard.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 void ShowError(const QString& text)
 {
-    platform::AppMessageBox(text, QString(), platform::MB_OK | platform::MB_ICONERROR);
+    AppMessageBox(text, QString(), MB_OK | MB_ICONERROR);
 }
 
 // What the user should know after a transfer that worked; format limits the
@@ -118,11 +118,11 @@ void PaletteWizard::SpeedButton1Click()
 {
     const QString format = SelectedFormat();
     const QString extension = format.toLower();
-    platform::FileDialogRequest request;
-    request.kind = Exporting() ? platform::FileDialogRequest::SaveFile : platform::FileDialogRequest::OpenFile;
+    FileDialogRequest request;
+    request.kind = Exporting() ? FileDialogRequest::SaveFile : FileDialogRequest::OpenFile;
     request.directory = ui_->EditPath->text();
     request.filter = QStringLiteral("%1 files (*.%2)").arg(format, extension);
-    const QString chosen = platform::AskFilePath(this, request);
+    const QString chosen = AskFilePath(this, request);
     if (!chosen.isEmpty())
         ui_->EditPath->setText(PathWithFormatExtension(chosen));
 }
@@ -221,13 +221,13 @@ void PaletteWizard::TellNotes()
             lines << line;
     }
     if (!lines.isEmpty())
-        platform::AppMessageBox(lines.join(QLatin1Char('\n')), QString(), platform::MB_OK | platform::MB_ICONWARNING);
+        AppMessageBox(lines.join(QLatin1Char('\n')), QString(), MB_OK | MB_ICONWARNING);
 }
 
 void RunPaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent)
 {
     PaletteWizard wizard(std::move(host), mode, parent);
-    platform::ExecDialog(wizard);
+    ExecDialog(wizard);
 }
 
 }  // namespace pigmora

@@ -1,14 +1,14 @@
 #include "app/mainwindow/ColorRing.h"
-#include "app/platform/Menus.h"
+#include "app/widgets/Menus.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/platform/ColorPanel.h"
-#include "app/platform/ImageView.h"
-#include "app/platform/SpinButton.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ImageView.h"
+#include "app/widgets/SpinButton.h"
 #include "core/mainwindow/RingGeometry.h"
 
 namespace pigmora {

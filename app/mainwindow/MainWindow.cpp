@@ -1,5 +1,5 @@
 #include "app/mainwindow/MainWindow.h"
-#include "app/platform/Menus.h"
+#include "app/widgets/Menus.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -15,12 +15,7 @@
 #include "app/capture/ScreenPicker.h"
 #include "app/mainwindow/ColorRing.h"
 #include "app/mainwindow/ColorTrackBar.h"
-#include "app/platform/ApplicationTitle.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
-#include "app/platform/ModalDialogs.h"
-#include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
@@ -29,6 +24,11 @@
 #include "app/swatch/SwatchListWidget.h"
 #include "app/tools/ColorBlindnessTool.h"
 #include "app/tools/PageLayoutTool.h"
+#include "app/widgets/ApplicationTitle.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ModalDialogs.h"
+#include "app/widgets/WriteFailureReport.h"
 #include "core/color/ColorCodes.h"
 #include "core/mainwindow/MainSettings.h"
 #include "core/text/Cp950.h"
@@ -77,7 +77,7 @@ MainWindow::MainWindow(std::filesystem::path appPath, QWidget* parent)
     MainForm = this;
     ui_->setupUi(this);
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(platform::ApplicationTitle());
+    setWindowTitle(ApplicationTitle());
     setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));
     // A single-border window with system menu and minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -606,9 +606,10 @@ void MainWindow::LoadSettings()
 {
     const IniFile ini(ConfigPath());
     if (ini.ReadFailed())
-        platform::AppMessageBox(QStringLiteral("無法讀取設定檔，這次使用預設設定；為免蓋掉原有的設定，結束時不寫入設定檔：\n") +
-                                    QString::fromStdString(ini.ReadError()),
-                                QString(), platform::MB_OK | platform::MB_ICONWARNING);
+        AppMessageBox(
+            QStringLiteral("無法讀取設定檔，這次使用預設設定；為免蓋掉原有的設定，結束時不寫入設定檔：\n") +
+                QString::fromStdString(ini.ReadError()),
+            QString(), MB_OK | MB_ICONWARNING);
     const MainSettings s = ReadMainSettings(ini);
     ShowTodayTip = s.TodayTip;
 
@@ -679,7 +680,7 @@ void MainWindow::SaveSettings()
     WriteMainSettings(ini, s);
     // A settings file that cannot be written is reported (once for all the writes at
     // exit); the next start uses the defaults or the old values.
-    platform::SaveSettingsFile(ini);
+    SaveSettingsFile(ini);
 
     // The tool windows that remember their position write it as they close.
     CloseFollowingWindows();
@@ -688,7 +689,7 @@ void MainWindow::SaveSettings()
         if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {
             IniFile again(ConfigPath());
             again.WriteInteger(kNoteSection, "LastWebPalette", n);
-            platform::SaveSettingsFile(again);
+            SaveSettingsFile(again);
             break;
         }
     }
@@ -698,11 +699,11 @@ void MainWindow::OptionWebSafeClicked()
 {
     // The action has flipped its mark already: unchecked now means it was checked.
     if (!ui_->N46->isChecked()) {
-        const int answer = platform::AppMessageBox(
+        const int answer = AppMessageBox(
             QStringLiteral("若將檢測網頁安全色勾選，當您調整顏色時\n如果不是網頁安全色，將會在目前顏色方塊上出現一個最接近的網頁安全色方塊\n"
                            "您可以按一下快速將目前顏色轉換成網頁安全色，確定取消嗎？"),
-            QString(), platform::MB_YESNO | platform::MB_ICONINFORMATION);
-        ui_->N46->setChecked(answer != platform::IDYES);
+            QString(), MB_YESNO | MB_ICONINFORMATION);
+        ui_->N46->setChecked(answer != IDYES);
     }
     UpdateWebSafeIndicator();
 }
@@ -713,11 +714,11 @@ void MainWindow::OptionToolTipsClicked()
         platform::SetToolTipsEnabled(true);
         return;
     }
-    const int answer = platform::AppMessageBox(
+    const int answer = AppMessageBox(
         QStringLiteral("若顯示工具提示勾選時，當您將滑鼠放在按鈕或物件上稍等一下\n"
                        "將顯示該工具的提示說明，當您對軟體操作尚不熟悉時，建議將它打勾，確定取消嗎？"),
-        QString(), platform::MB_YESNO | platform::MB_ICONINFORMATION);
-    const bool keep = answer != platform::IDYES;
+        QString(), MB_YESNO | MB_ICONINFORMATION);
+    const bool keep = answer != IDYES;
     ui_->N48->setChecked(keep);
     platform::SetToolTipsEnabled(keep);
 }
@@ -737,8 +738,8 @@ void MainWindow::OpenImagePicker()
 
 void MainWindow::SpeedButton13Click()
 {
-    SwatchFolderDialog dialog(appPath_, ColorsPath, platform::DialogOwner(this));
-    platform::ExecDialog(dialog);
+    SwatchFolderDialog dialog(appPath_, ColorsPath, DialogOwner(this));
+    ExecDialog(dialog);
     if (!dialog.Changed || dialog.SelectedPath.empty())
         return;
     ColorsPath = dialog.SelectedPath;

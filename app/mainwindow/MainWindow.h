@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/ColorPanel.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
 #include "core/color/RgbHsbColor.h"
 #include "core/mainwindow/TrackBarGradients.h"

@@ -8,14 +8,14 @@
 
 #include "app/mainwindow/ColorRing.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
-#include "app/platform/ImageView.h"
-#include "app/platform/Menus.h"
 #include "app/platform/Random.h"
 #include "app/resources/ImageList.h"
 #include "app/tools/ColorBlindnessTool.h"
 #include "app/tools/PageLayoutTool.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ImageView.h"
+#include "app/widgets/Menus.h"
 #include "core/color/ColorCodes.h"
 #include "core/mainwindow/TemporaryColors.h"
 #include "core/mainwindow/WebPalette.h"
@@ -163,7 +163,7 @@ void MainWindow::PasteCode()
 {
     const QString text = QApplication::clipboard()->text();
     if (!ParseColorCode(MainColor, text.toStdString()))
-        platform::AppMessageBox(QStringLiteral("無法判斷色碼格式!"), QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("無法判斷色碼格式!"), QString(), MB_OK | MB_ICONERROR);
 }
 
 void MainWindow::FieldMenuCopy(bool withoutHash)

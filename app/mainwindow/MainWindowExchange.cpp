@@ -4,8 +4,8 @@
 
 #include "app/interchange/PaletteWizard.h"
 #include "app/mainwindow/MainWindow.h"
-#include "app/platform/AppMessageBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/AppMessageBox.h"
 #include "ui_MainWindow.h"
 
 namespace pigmora {
@@ -43,7 +43,7 @@ PaletteWizardHost MainWindow::PaletteWizardHostOfMain()
 void MainWindow::N14Click()
 {
     if (!IsSetOpen()) {
-        platform::AppMessageBox(QStringLiteral("尚未選擇色票"), QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("尚未選擇色票"), QString(), MB_OK | MB_ICONERROR);
         return;
     }
     RunPaletteWizard(PaletteWizardHostOfMain(), PaletteExchange::ExportMode, this);

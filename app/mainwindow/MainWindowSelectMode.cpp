@@ -5,12 +5,12 @@
 #include <QKeyEvent>
 
 #include "app/mainwindow/MainWindow.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/tools/BlendingTool.h"
 #include "app/tools/ContrastTool.h"
 #include "app/tools/RelatedColorsTool.h"
+#include "app/widgets/ColorPanel.h"
 #include "ui_MainWindow.h"
 
 namespace pigmora {

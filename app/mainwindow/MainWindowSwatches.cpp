@@ -4,15 +4,15 @@
 #include <QMenu>
 
 #include "app/mainwindow/MainWindow.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/Cp950Text.h"
-#include "app/platform/Menus.h"
-#include "app/platform/ModalDialogs.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SetNameDialog.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/Menus.h"
+#include "app/widgets/ModalDialogs.h"
 #include "core/swatch/SetNaming.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
@@ -31,8 +31,8 @@ bool SaveSwatchFileOrComplain(const fs::path& path, const std::vector<std::strin
     std::string error;
     if (SaveSwatchFile(path, items, &error))
         return true;
-    platform::AppMessageBox(QStringLiteral("無法建立色票檔案：\n") + QString::fromStdString(error), QString(),
-                            platform::MB_OK | platform::MB_ICONERROR);
+    AppMessageBox(QStringLiteral("無法建立色票檔案：\n") + QString::fromStdString(error), QString(),
+                  MB_OK | MB_ICONERROR);
     return false;
 }
 
@@ -244,8 +244,7 @@ void MainWindow::ComboBox1Change()
     ReadProblem problem = ReadProblem::None;
     if (!ui_->ColorList1->LoadItems(path, &error, &problem)) {
         ReturnToShownSet();
-        platform::AppMessageBox(OpenSetFailureText(problem, path, error), QString(),
-                                platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(OpenSetFailureText(problem, path, error), QString(), MB_OK | MB_ICONERROR);
         return;
     }
     ui_->ColorList1->Items().FileName = path;
@@ -254,7 +253,7 @@ void MainWindow::ComboBox1Change()
 
 bool MainWindow::NewSet()
 {
-    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, nullptr, platform::DialogOwner(this));
+    const auto dialog = RunSetNameDialog(ColorsPath, ColorsName, nullptr, DialogOwner(this));
     if (dialog->Cancelled)
         return false;
     EnsureSwatchFolder();
@@ -276,7 +275,7 @@ void MainWindow::RenameOpenSet()
     const SetFile old = SetEntry(chosen);
     const QString shownName = QString::fromStdString(old.shownName);
     const auto dialog =
-        RunSetNameDialog(ColorsPath, old.name.value_or(std::string()), &shownName, platform::DialogOwner(this));
+        RunSetNameDialog(ColorsPath, old.name.value_or(std::string()), &shownName, DialogOwner(this));
     if (dialog->Cancelled)
         return;
     const std::optional<SetFile> renamed = SetFileOf(dialog->NewName);
@@ -286,19 +285,20 @@ void MainWindow::RenameOpenSet()
     const fs::path newPath = ColorsPath / renamed->fileName;
     // Replacing a protected set is refused, as saving over it is.
     if (newPath != oldPath && IsWriteProtected(newPath)) {
-        platform::AppMessageBox(QStringLiteral("無法重新命名色票：\n色票「%1」有防寫保護，不能覆蓋。\n%2")
-                                    .arg(QString::fromStdString(renamed->shownName), QString::fromStdString(newPath.string())),
-                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(
+            QStringLiteral("無法重新命名色票：\n色票「%1」有防寫保護，不能覆蓋。\n%2")
+                .arg(QString::fromStdString(renamed->shownName), QString::fromStdString(newPath.string())),
+            QString(), MB_OK | MB_ICONERROR);
         return;
     }
     std::error_code error;
     fs::rename(oldPath, newPath, error);
     if (error) {
         // The set keeps its old name, in the list as on disk.
-        platform::AppMessageBox(QStringLiteral("無法重新命名色票：\n%1\n（%2）")
-                                    .arg(QString::fromStdString(newPath.string()),
-                                         QString::fromStdString(SystemErrorText(error.value()))),
-                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("無法重新命名色票：\n%1\n（%2）")
+                          .arg(QString::fromStdString(newPath.string()),
+                               QString::fromStdString(SystemErrorText(error.value()))),
+                      QString(), MB_OK | MB_ICONERROR);
         return;
     }
     if (dialog->Overwrite) {
@@ -321,20 +321,20 @@ void MainWindow::DeleteOpenSet()
         return;
     const SetFile set = SetEntry(ui_->ComboBox1->currentIndex());
     const QString name = QString::fromStdString(set.shownName);
-    if (platform::AppMessageBox(QStringLiteral("刪除色票「%1」後無法還原\n確定刪除嗎？").arg(name), QString(),
-                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+    if (AppMessageBox(QStringLiteral("刪除色票「%1」後無法還原\n確定刪除嗎？").arg(name), QString(),
+                      MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     const fs::path path = ColorsPath / set.fileName;
     if (IsWriteProtected(path) &&
-        platform::AppMessageBox(QStringLiteral("色票「%1」有防寫保護\n確定仍要刪除嗎？").arg(name), QString(),
-                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        AppMessageBox(QStringLiteral("色票「%1」有防寫保護\n確定仍要刪除嗎？").arg(name), QString(),
+                      MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     std::error_code error;
     if (!fs::remove(path, error) && error) {
-        platform::AppMessageBox(QStringLiteral("無法刪除色票：\n%1\n（%2）")
-                                    .arg(QString::fromStdString(path.string()),
-                                         QString::fromStdString(SystemErrorText(error.value()))),
-                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("無法刪除色票：\n%1\n（%2）")
+                          .arg(QString::fromStdString(path.string()),
+                               QString::fromStdString(SystemErrorText(error.value()))),
+                      QString(), MB_OK | MB_ICONERROR);
         return;
     }
     ui_->ComboBox1->removeItem(ui_->ComboBox1->currentIndex());

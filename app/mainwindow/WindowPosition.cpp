@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/platform/WriteFailureReport.h"
+#include "app/widgets/WriteFailureReport.h"
 #include "core/mainwindow/MainSettings.h"
 #include "core/text/IniFile.h"
 
@@ -24,7 +24,7 @@ void SaveWindowPosition(const std::filesystem::path& configIni, const char* xKey
     IniFile ini(configIni);
     ini.WriteInteger(kNoteSection, xKey, position.x());
     ini.WriteInteger(kNoteSection, yKey, position.y());
-    platform::SaveSettingsFile(ini);
+    SaveSettingsFile(ini);
 }
 
 }  // namespace pigmora

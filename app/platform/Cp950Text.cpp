@@ -1,6 +1,6 @@
 #include "app/platform/Cp950Text.h"
 
-#include "app/platform/AppMessageBox.h"
+#include "app/widgets/AppMessageBox.h"
 
 namespace pigmora {
 
@@ -21,7 +21,7 @@ std::optional<std::string> ToCp950OrComplain(const QString& text)
 {
     Cp950Encoding encoded = Utf8ToCp950(text.toStdString());
     if (!encoded.ok()) {
-        platform::AppMessageBox(UnmappableMessage(encoded), QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(UnmappableMessage(encoded), QString(), MB_OK | MB_ICONERROR);
         return std::nullopt;
     }
     return std::move(encoded.bytes);

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "app/platform/AppMessageBox.h"
+#include "app/widgets/AppMessageBox.h"
 #include "core/text/Cp950.h"
 
 namespace pigmora::platform {

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <algorithm>
 
-#include "app/platform/ColorPanel.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/swatch/BlockGrid.h"
 
 namespace pigmora {

@@ -3,7 +3,7 @@
 // the part on screen is painted, so a set of any size shows every colour at once
 // cost; Render() draws the whole picture for copying.
 
-#include "app/platform/ImageView.h"
+#include "app/widgets/ImageView.h"
 #include <vector>
 
 #include "core/color/ColorConversions.h"

@@ -1,10 +1,10 @@
 #include "app/swatch/HistoryInputBox.h"
 
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
-#include "app/platform/ModalDialogs.h"
-#include "app/platform/WriteFailureReport.h"
 #include "app/resources/ImageList.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ModalDialogs.h"
+#include "app/widgets/WriteFailureReport.h"
 #include "ui_HistoryInputBox.h"
 
 namespace pigmora {
@@ -41,12 +41,12 @@ QString HistoryInputBox::Ask(const QString& caption, const QString& prompt, cons
     InputResult.clear();
     // Asked from a picker while the main window is hidden: stand over the picker.
     QWidget* home = parentWidget();
-    QWidget* owner = platform::DialogOwner(home);
+    QWidget* owner = DialogOwner(home);
     if (owner != home)
         setParent(owner, windowFlags());
     if (owner)
         move(owner->geometry().center() - rect().center());
-    platform::ExecDialog(*this);
+    ExecDialog(*this);
     if (owner != home)
         setParent(home, windowFlags());
     return InputResult;
@@ -57,9 +57,9 @@ void HistoryInputBox::FormShow()
     std::string error;
     if (!history_.Load(HistoryPath(), &error) && !historyProblemTold_) {
         historyProblemTold_ = true;
-        platform::AppMessageBox(QStringLiteral("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n") +
-                                    QString::fromStdString(error),
-                                QString(), platform::MB_OK | platform::MB_ICONWARNING);
+        AppMessageBox(QStringLiteral("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n") +
+                          QString::fromStdString(error),
+                      QString(), MB_OK | MB_ICONWARNING);
     }
     ShowHistory();
     ui_->ComboBox1->setFocus();
@@ -72,7 +72,7 @@ void HistoryInputBox::SaveHistory()
         return;
     std::string error;
     const bool written = history_.Save(HistoryPath(), &error);
-    platform::ReportWriteResult(HistoryPath(), written, error, QStringLiteral("無法寫入輸入記錄檔："));
+    ReportWriteResult(HistoryPath(), written, error, QStringLiteral("無法寫入輸入記錄檔："));
 }
 
 void HistoryInputBox::ShowHistory()

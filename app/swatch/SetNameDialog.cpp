@@ -1,8 +1,8 @@
 #include "app/swatch/SetNameDialog.h"
 
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
-#include "app/platform/ModalDialogs.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ModalDialogs.h"
 #include "core/swatch/SetNaming.h"
 #include "ui_SetNameDialog.h"
 
@@ -64,13 +64,13 @@ void SetNameDialog::Button1Click()
         return;
     }
     if (typed.isEmpty()) {
-        platform::AppMessageBox(QStringLiteral("必須輸入檔名"), QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(QStringLiteral("必須輸入檔名"), QString(), MB_OK | MB_ICONERROR);
         return;
     }
     if (!name)
         return;  // already explained
     const auto refuse = [](const QString& why) {
-        platform::AppMessageBox(why, QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(why, QString(), MB_OK | MB_ICONERROR);
     };
     if (HasControlCharacter(*name)) {
         refuse(QStringLiteral("色票名稱中不可包含換行、定位字元等控制字元"));
@@ -93,8 +93,8 @@ void SetNameDialog::Button1Click()
         return;
     }
     if (file && std::filesystem::exists(*file, error)) {
-        if (platform::AppMessageBox(QStringLiteral("已有相同名稱，確定覆蓋嗎？"), QString(),
-                                    platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+        if (AppMessageBox(QStringLiteral("已有相同名稱，確定覆蓋嗎？"), QString(),
+                          MB_YESNO | MB_ICONWARNING) != IDYES)
             return;
         Overwrite = true;
     }
@@ -111,7 +111,7 @@ std::unique_ptr<SetNameDialog> RunSetNameDialog(const std::filesystem::path& col
     auto dialog = std::make_unique<SetNameDialog>(colorsPath, colorsName, parent);
     if (renameFrom)
         dialog->SetRename(*renameFrom);
-    platform::ExecDialog(*dialog);
+    ExecDialog(*dialog);
     return dialog;
 }
 

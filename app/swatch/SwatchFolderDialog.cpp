@@ -5,9 +5,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
 #include "app/resources/ImageList.h"
+#include "app/widgets/AppMessageBox.h"
 #include "core/swatch/SwatchFolders.h"
 #include "ui_SwatchFolderDialog.h"
 
@@ -75,7 +75,7 @@ bool SameFolder(const fs::path& a, const fs::path& b)
 
 void ShowError(const QString& text)
 {
-    platform::AppMessageBox(text, QString(), platform::MB_OK | platform::MB_ICONERROR);
+    AppMessageBox(text, QString(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace
@@ -210,8 +210,8 @@ void SwatchFolderDialog::SpeedButton7Click()
     QTreeWidgetItem* node = tree->currentItem();
     if (!node || !node->parent())
         return;
-    if (platform::AppMessageBox(QStringLiteral("刪除目錄將一併刪除子目錄及色票且無法還原\n確定刪除目錄嗎？"), QString(),
-                                platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+    if (AppMessageBox(QStringLiteral("刪除目錄將一併刪除子目錄及色票且無法還原\n確定刪除目錄嗎？"), QString(),
+                      MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     const fs::path folder = NodePath(node);
     const fs::path colorsRoot = appPath_ / "colors";

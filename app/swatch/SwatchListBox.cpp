@@ -6,7 +6,7 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "app/platform/ColorPanel.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/text/Cp950.h"
 

@@ -1,5 +1,5 @@
-#include "app/platform/Menus.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/Menus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 
-#include "app/platform/AppMessageBox.h"
 #include "app/platform/Cp950Text.h"
-#include "app/platform/WriteFailureReport.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/BlockPicture.h"
 #include "app/swatch/HistoryInputBox.h"
 #include "app/swatch/SwatchListBox.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/WriteFailureReport.h"
 #include "core/swatch/BlockGrid.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
@@ -102,7 +102,7 @@ SwatchListWidget::SwatchListWidget(QWidget* parent)
 
     items_.OnChanged = [this] { ItemsChanged(); };
     items_.OnSaveResult = [](const std::filesystem::path& path, bool written, const std::string& error) {
-        platform::ReportWriteResult(path, written, error, QStringLiteral("無法寫入色票檔案："));
+        ReportWriteResult(path, written, error, QStringLiteral("無法寫入色票檔案："));
     };
 }
 
@@ -185,8 +185,8 @@ void SwatchListWidget::AddTextItem(const QString& text)
 
 void SwatchListWidget::DeleteSelected(int index, bool confirm)
 {
-    if (confirm && platform::AppMessageBox(QStringLiteral("刪除後無法還原\n確定刪除嗎？"), QString(),
-                                           platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+    if (confirm && AppMessageBox(QStringLiteral("刪除後無法還原\n確定刪除嗎？"), QString(),
+                                 MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     if (style_ == 4) {
         if (BlockIndex != -1)
@@ -200,8 +200,8 @@ void SwatchListWidget::DeleteSelected(int index, bool confirm)
 
 void SwatchListWidget::ClearItems(bool confirm)
 {
-    if (confirm && platform::AppMessageBox(QStringLiteral("清除全部後無法還原\n確定全部清除嗎？"), QString(),
-                                           platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+    if (confirm && AppMessageBox(QStringLiteral("清除全部後無法還原\n確定全部清除嗎？"), QString(),
+                                 MB_YESNO | MB_ICONWARNING) != IDYES)
         return;
     items_.ClearItems();
 }
@@ -349,10 +349,11 @@ void SwatchListWidget::N11Click()
 {
     const int height = BlockPictureHeight(items_.ColorItemCount());
     if (height > kMaxClipboardPictureHeight) {
-        platform::AppMessageBox(QStringLiteral("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
-                                    .arg(height)
-                                    .arg(kMaxClipboardPictureHeight),
-                                QString(), platform::MB_OK | platform::MB_ICONERROR);
+        AppMessageBox(
+            QStringLiteral("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
+                .arg(height)
+                .arg(kMaxClipboardPictureHeight),
+            QString(), MB_OK | MB_ICONERROR);
         return;
     }
     // The clipboard keeps its own copy; ours goes at the end of this scope.

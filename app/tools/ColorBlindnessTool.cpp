@@ -7,10 +7,10 @@
 #include <initializer_list>
 
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
-#include "app/platform/ModalDialogs.h"
 #include "app/resources/ImageList.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ModalDialogs.h"
 #include "core/tools/BlindSimulation.h"
 #include "ui_ColorBlindnessTool.h"
 
@@ -98,15 +98,15 @@ void ColorBlindnessTool::StaticClick(int type)
 
 void ColorBlindnessTool::SpeedButton1Click()
 {
-    const QString path = platform::AskFilePath(
-        this, {platform::FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), ui_->Edit1->text(), kSourceFilter});
+    const QString path = AskFilePath(
+        this, {FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), ui_->Edit1->text(), kSourceFilter});
     if (!path.isEmpty()) ui_->Edit1->setText(path);
 }
 
 void ColorBlindnessTool::SpeedButton2Click()
 {
-    const QString path = platform::AskFilePath(
-        this, {platform::FileDialogRequest::SaveFile, QStringLiteral("輸出圖檔"), ui_->Edit2->text(), kOutputFilter});
+    const QString path = AskFilePath(
+        this, {FileDialogRequest::SaveFile, QStringLiteral("輸出圖檔"), ui_->Edit2->text(), kOutputFilter});
     if (!path.isEmpty()) ui_->Edit2->setText(path);
 }
 
@@ -115,7 +115,6 @@ void ColorBlindnessTool::SpeedButton3Click()
     if (converting_) return;
     const QString source = ui_->Edit1->text();
     const QString output = ui_->Edit2->text();
-    using namespace platform;
     if (source.isEmpty()) {
         AppMessageBox(QStringLiteral("尚未選擇來源檔案"), {}, MB_OK | MB_ICONERROR);
         return;
@@ -197,7 +196,6 @@ void ColorBlindnessTool::ConversionFinished()
     }
     emit ConversionEnded();
     if (cancelled) return;  // nothing written, nothing said
-    using namespace platform;
     if (result.status == PictureJobStatus::Done)
         AppMessageBox(QStringLiteral("轉換完成"), {}, MB_OK | MB_ICONINFORMATION);
     else

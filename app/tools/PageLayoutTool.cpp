@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/ColorPanel.h"
 #include "app/resources/ImageList.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/PageMatchScheme.h"
 #include "ui_PageLayoutTool.h"

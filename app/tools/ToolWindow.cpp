@@ -7,11 +7,11 @@
 #include <QToolButton>
 
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/ColorPanel.h"
-#include "app/platform/Menus.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/Menus.h"
 #include "core/swatch/SwatchItem.h"
 
 namespace pigmora {

@@ -16,17 +16,16 @@
 #include <QtTest>
 
 #include "app/capture/ImagePicker.h"
-#include "app/platform/ColorPanel.h"
 #include "app/swatch/SetNameDialog.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
 #include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;

@@ -13,7 +13,6 @@
 #include "tests/core/capture/MetafileBuilder.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;
 using pigmora::testing_support::EmfBuilder;

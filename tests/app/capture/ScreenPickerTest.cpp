@@ -8,13 +8,13 @@
 #include <QtTest>
 
 #include "app/capture/ScreenPicker.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
-#include "app/platform/ImageView.h"
 #include "app/platform/PointerNudge.h"
 #include "app/platform/ScreenCapture.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ImageView.h"
 #include "core/swatch/SwatchFile.h"
 #include "support/MainWindowFixture.h"
 #include "support/Seams.h"

@@ -13,9 +13,9 @@
 #include <cstdio>
 
 #include "app/capture/ScreenPicker.h"
-#include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/ColorPanel.h"
 #include "support/FakeToolHost.h"
 
 using namespace pigmora;

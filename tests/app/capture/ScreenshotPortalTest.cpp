@@ -15,9 +15,9 @@
 #include <QtTest>
 
 #include "app/capture/ScreenPicker.h"
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/ScreenCapture.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
 #include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
@@ -206,7 +206,7 @@ private slots:
         ScriptedMessageBoxes boxes;
         f.Find<QAction>("N49")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Shown().size(), 1, 5000);
-        QCOMPARE(boxes.Shown()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
+        QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_OK | MB_ICONERROR));
         QVERIFY(boxes.Shown()[0].text.contains(QStringLiteral("無法螢幕取色")));
         QVERIFY(!Form2->isVisible());
         QVERIFY(f.Window().isVisible());

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(s.f.Find<QAction>("N14")->isEnabled());
         s.f.Find<QAction>("N14")->trigger();
         QCOMPARE(s.LastBox(), QStringLiteral("尚未選擇色票"));
-        QCOMPARE(s.boxes.Shown().last().flags, platform::MB_OK | platform::MB_ICONERROR);
+        QCOMPARE(s.boxes.Shown().last().flags, MB_OK | MB_ICONERROR);
         QCOMPARE(s.dialogs.Unexpected(), 0);
     }
 
@@ -244,7 +244,7 @@ private slots:
             QCOMPARE(w.Find<QLineEdit>("EditPath")->text(), QStringLiteral("/tmp/chosen/name.ase"));
         });
         QCOMPARE(s.dialogs.FileRequests().size(), 1);
-        QCOMPARE(s.dialogs.FileRequests()[0].kind, platform::FileDialogRequest::SaveFile);
+        QCOMPARE(s.dialogs.FileRequests()[0].kind, FileDialogRequest::SaveFile);
         QCOMPARE(s.dialogs.FileRequests()[0].filter, QStringLiteral("ASE files (*.ase)"));
     }
 

@@ -14,10 +14,10 @@
 #include <numbers>
 
 #include "app/mainwindow/ColorRing.h"
-#include "app/platform/ColorPanel.h"
 #include "app/platform/Desktop.h"
-#include "app/platform/ImageView.h"
 #include "app/platform/Random.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/ImageView.h"
 #include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 

@@ -10,8 +10,8 @@
 
 #include "app/mainwindow/ColorRing.h"
 #include "app/mainwindow/ColorTrackBar.h"
-#include "app/platform/ColorPanel.h"
-#include "app/platform/SpinButton.h"
+#include "app/widgets/ColorPanel.h"
+#include "app/widgets/SpinButton.h"
 #include "support/MainWindowFixture.h"
 
 using namespace pigmora;

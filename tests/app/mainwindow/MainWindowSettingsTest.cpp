@@ -239,7 +239,7 @@ private slots:
             ScriptedMessageBoxes boxes;
             f.Close();
             QCOMPARE(boxes.Shown().size(), 1);
-            QCOMPARE(boxes.Shown()[0].flags, unsigned(platform::MB_OK | platform::MB_ICONERROR));
+            QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_OK | MB_ICONERROR));
             QVERIFY(boxes.Shown()[0].text.contains(QStringLiteral("config.ini")));
             QVERIFY(!fs::exists(f.Folder() / "config.ini"));
         }

@@ -7,11 +7,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/tools/BlendingTool.h"
 #include "app/tools/ContrastTool.h"
 #include "app/tools/RelatedColorsTool.h"
+#include "app/widgets/ColorPanel.h"
 #include "support/MainWindowFixture.h"
 
 using namespace pigmora;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/mainwindow/ToolHost.h"
-#include "app/platform/ColorPanel.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
 
 namespace pigmora::testing {

@@ -5,17 +5,16 @@
 namespace pigmora::testing {
 
 ScriptedMessageBoxes::ScriptedMessageBoxes()
-    : previous_(platform::SetMessageBoxHandler(
-          [this](const platform::MessageBoxRequest& request) { return Handle(request); }))
+    : previous_(SetMessageBoxHandler([this](const MessageBoxRequest& request) { return Handle(request); }))
 {
 }
 
 ScriptedMessageBoxes::~ScriptedMessageBoxes()
 {
-    platform::SetMessageBoxHandler(std::move(previous_));
+    SetMessageBoxHandler(std::move(previous_));
 }
 
-int ScriptedMessageBoxes::Handle(const platform::MessageBoxRequest& request)
+int ScriptedMessageBoxes::Handle(const MessageBoxRequest& request)
 {
     shown_.append(request);
     if (!answers_.empty()) {
@@ -23,24 +22,24 @@ int ScriptedMessageBoxes::Handle(const platform::MessageBoxRequest& request)
         answers_.pop_front();
         return answer;
     }
-    if ((request.flags & 0x0F) == platform::MB_OK)
-        return platform::IDOK;
+    if ((request.flags & 0x0F) == MB_OK)
+        return IDOK;
     ++unexpected_;
-    return platform::IDCANCEL;
+    return IDCANCEL;
 }
 
 ScriptedDialogs::ScriptedDialogs()
 {
-    previousDialog_ = platform::SetDialogHandler([this](QDialog& dialog) {
+    previousDialog_ = SetDialogHandler([this](QDialog& dialog) {
         if (dialogs_.empty()) {
             ++unexpected_;
             return static_cast<int>(QDialog::Rejected);
         }
-        const platform::DialogHandler answer = std::move(dialogs_.front());
+        const DialogHandler answer = std::move(dialogs_.front());
         dialogs_.pop_front();
         return answer(dialog);
     });
-    previousFile_ = platform::SetFileDialogHandler([this](const platform::FileDialogRequest& request) {
+    previousFile_ = SetFileDialogHandler([this](const FileDialogRequest& request) {
         fileRequests_.append(request);
         if (files_.empty()) {
             ++unexpected_;
@@ -54,8 +53,8 @@ ScriptedDialogs::ScriptedDialogs()
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    platform::SetDialogHandler(std::move(previousDialog_));
-    platform::SetFileDialogHandler(std::move(previousFile_));
+    SetDialogHandler(std::move(previousDialog_));
+    SetFileDialogHandler(std::move(previousFile_));
 }
 
 }  // namespace pigmora::testing

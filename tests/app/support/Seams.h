@@ -6,8 +6,8 @@
 #include <deque>
 #include <functional>
 
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ModalDialogs.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ModalDialogs.h"
 
 namespace pigmora::testing {
 
@@ -22,16 +22,16 @@ public:
     // answered IDOK (plain boxes) or counted as unexpected and answered IDCANCEL.
     void Answer(int button) { answers_.push_back(button); }
 
-    const QList<platform::MessageBoxRequest>& Shown() const { return shown_; }
+    const QList<MessageBoxRequest>& Shown() const { return shown_; }
     int Unexpected() const { return unexpected_; }
     int Pending() const { return static_cast<int>(answers_.size()); }
 
 private:
-    int Handle(const platform::MessageBoxRequest& request);
+    int Handle(const MessageBoxRequest& request);
 
-    platform::MessageBoxHandler previous_;
+    MessageBoxHandler previous_;
     std::deque<int> answers_;
-    QList<platform::MessageBoxRequest> shown_;
+    QList<MessageBoxRequest> shown_;
     int unexpected_ = 0;
 };
 
@@ -44,19 +44,19 @@ public:
 
     // Queues the answer to the next modal dialog; an unscripted dialog is rejected
     // and counted as unexpected.
-    void Answer(platform::DialogHandler answer) { dialogs_.push_back(std::move(answer)); }
+    void Answer(DialogHandler answer) { dialogs_.push_back(std::move(answer)); }
     // Queues the path returned by the next file dialog (empty = cancel).
     void AnswerFile(const QString& path) { files_.push_back(path); }
 
-    const QList<platform::FileDialogRequest>& FileRequests() const { return fileRequests_; }
+    const QList<FileDialogRequest>& FileRequests() const { return fileRequests_; }
     int Unexpected() const { return unexpected_; }
 
 private:
-    platform::DialogHandler previousDialog_;
-    platform::FileDialogHandler previousFile_;
-    std::deque<platform::DialogHandler> dialogs_;
+    DialogHandler previousDialog_;
+    FileDialogHandler previousFile_;
+    std::deque<DialogHandler> dialogs_;
     std::deque<QString> files_;
-    QList<platform::FileDialogRequest> fileRequests_;
+    QList<FileDialogRequest> fileRequests_;
     int unexpected_ = 0;
 };
 

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "app/platform/ColorPanel.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/tools/ToolWindow.h"
+#include "app/widgets/ColorPanel.h"
 
 namespace pigmora::testing {
 

@@ -15,7 +15,6 @@
 #include "support/Seams.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/platform/ColorPanel.h"
 #include "app/swatch/SetNameDialog.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/text/SafeFile.h"
 #include "support/MainWindowFixture.h"
@@ -17,7 +17,6 @@
 #include "tests/common/Unprivileged.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 using pigmora::testing::MainWindowFixture;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;

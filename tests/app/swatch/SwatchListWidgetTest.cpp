@@ -18,7 +18,6 @@
 #include "support/Seams.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;
 

@@ -12,16 +12,15 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ColorPanel.h"
 #include "app/tools/ColorBlindnessTool.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/tools/BlindSimulation.h"
 #include "support/FakeToolHost.h"
 #include "support/Seams.h"
 #include "support/ToolWindowDriver.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 using pigmora::testing::FakeToolHost;
 using pigmora::testing::ScriptedMessageBoxes;
 
@@ -285,7 +284,7 @@ private slots:
         QCOMPARE(dialogs.FileRequests().size(), 2);
         QCOMPARE(dialogs.FileRequests()[0].caption, QStringLiteral("開啟圖檔"));
         QCOMPARE(dialogs.FileRequests()[1].caption, QStringLiteral("輸出圖檔"));
-        QCOMPARE(dialogs.FileRequests()[1].kind, pigmora::platform::FileDialogRequest::SaveFile);
+        QCOMPARE(dialogs.FileRequests()[1].kind, pigmora::FileDialogRequest::SaveFile);
     }
 };
 

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include "app/platform/ColorPanel.h"
 #include "app/tools/PageLayoutTool.h"
+#include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchItem.h"
 #include "support/FakeToolHost.h"
 #include "support/ToolWindowDriver.h"

@@ -1,4 +1,4 @@
-#include "app/platform/ImageView.h"
+#include "app/widgets/ImageView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/platform/SpinButton.h"
+#include "app/widgets/SpinButton.h"
 
 #include <QToolButton>
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "app/platform/ApplicationTitle.h"
+#include "app/widgets/ApplicationTitle.h"
 
-namespace pigmora::platform {
+namespace pigmora {
 
 namespace {
 QString& Title()
@@ -13,4 +13,4 @@ QString& Title()
 QString ApplicationTitle() { return Title(); }
 void SetApplicationTitle(const QString& title) { Title() = title; }
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

@@ -1,4 +1,4 @@
-#include "app/platform/Menus.h"
+#include "app/widgets/Menus.h"
 
 namespace pigmora {
 

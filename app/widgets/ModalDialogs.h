@@ -8,7 +8,7 @@
 class QDialog;
 class QWidget;
 
-namespace pigmora::platform {
+namespace pigmora {
 
 // Answers a dialog in place of a person: may fill its fields, returns
 // QDialog::Accepted or QDialog::Rejected.
@@ -32,4 +32,4 @@ using FileDialogHandler = std::function<QString(const FileDialogRequest&)>;
 QString AskFilePath(QWidget* parent, const FileDialogRequest& request);
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

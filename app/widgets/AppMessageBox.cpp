@@ -1,12 +1,12 @@
-#include "app/platform/AppMessageBox.h"
+#include "app/widgets/AppMessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "app/platform/ApplicationTitle.h"
+#include "app/widgets/ApplicationTitle.h"
 
-namespace pigmora::platform {
+namespace pigmora {
 
 namespace {
 
@@ -80,4 +80,4 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(InstalledHandler(), std::move(handler));
 }
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

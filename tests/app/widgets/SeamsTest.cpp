@@ -2,12 +2,11 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "app/platform/AppMessageBox.h"
-#include "app/platform/ModalDialogs.h"
+#include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ModalDialogs.h"
 #include "support/Seams.h"
 
 using namespace pigmora;
-using namespace pigmora::platform;
 
 class SeamsTest : public QObject {
     Q_OBJECT

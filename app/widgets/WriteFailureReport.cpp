@@ -1,11 +1,11 @@
-#include "app/platform/WriteFailureReport.h"
+#include "app/widgets/WriteFailureReport.h"
 
 #include <set>
 
-#include "app/platform/AppMessageBox.h"
+#include "app/widgets/AppMessageBox.h"
 #include "core/text/IniFile.h"
 
-namespace pigmora::platform {
+namespace pigmora {
 
 namespace {
 
@@ -44,4 +44,4 @@ bool SaveSettingsFile(const IniFile& ini)
     return written;
 }
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace pigmora::platform {
+namespace pigmora {
 
 enum MessageBoxFlags : unsigned {
     MB_OK = 0x00,
@@ -46,4 +46,4 @@ int AppMessageBox(const QString& text, const QString& title = {}, unsigned flags
 // Returns the handler that was installed before.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

@@ -1,4 +1,4 @@
-#include "app/platform/ColorPanel.h"
+#include "app/widgets/ColorPanel.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-namespace pigmora::platform {
+namespace pigmora {
 
 // The application title: the caption of every message box and of the main window.
 // Kept apart from QGuiApplication::applicationDisplayName, which Qt would append to
@@ -9,4 +9,4 @@ namespace pigmora::platform {
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& title);
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

@@ -9,10 +9,8 @@
 #include <string>
 
 namespace pigmora {
-class IniFile;
-}
 
-namespace pigmora::platform {
+class IniFile;
 
 // Call after every write of the file: written says whether it worked, error what
 // failed. The first failure shows "what", the file and the error in an error box.
@@ -22,4 +20,4 @@ void ReportWriteResult(const std::filesystem::path& file, bool written, const st
 // Writes a settings file (config.ini) and reports a failure as above.
 bool SaveSettingsFile(const IniFile& ini);
 
-}  // namespace pigmora::platform
+}  // namespace pigmora

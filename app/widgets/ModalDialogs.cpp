@@ -1,10 +1,10 @@
-#include "app/platform/ModalDialogs.h"
+#include "app/widgets/ModalDialogs.h"
 
 #include <QDialog>
 #include <QApplication>
 #include <QFileDialog>
 
-namespace pigmora::platform {
+namespace pigmora {
 
 namespace {
 DialogHandler& InstalledDialogHandler()
@@ -63,4 +63,4 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)
     return std::exchange(InstalledFileDialogHandler(), std::move(handler));
 }
 
-}  // namespace pigmora::platform
+}  // namespace pigmora
