@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "core/capture/ColorHistory.h"
 #include "core/swatch/SwatchItem.h"
 #include "ui_HistoryWindow.h"

@@ -10,12 +10,12 @@
 #include <utility>
 
 #include "app/capture/PictureOrMetafile.h"
-#include "app/mainwindow/ToolHost.h"
 #include "app/platform/PictureLoader.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/ModalDialogs.h"

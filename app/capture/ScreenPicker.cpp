@@ -15,13 +15,13 @@
 #include <functional>
 #include <optional>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/PointerNudge.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/ImageView.h"

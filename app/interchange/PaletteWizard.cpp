@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/platform/Cp950Text.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ModalDialogs.h"
 #include "core/interchange/PaletteFormats.h"
@@ -44,21 +45,32 @@ QString NoteText(const ExchangeNote& note)
     return {};
 }
 
+// The exchange object reaches the open set through the host.
+ExchangeHost ExchangeHostOf(ToolHost& host)
+{
+    ExchangeHost exchange;
+    exchange.IsSetOpen = [&host] { return host.IsSetOpen(); };
+    exchange.NewSet = [&host] { return host.NewSet(); };
+    exchange.Items = [&host] { return host.OpenSetItems(); };
+    exchange.OpenSetFile = [&host] { return host.OpenSetPath(); };
+    exchange.SetName = [&host] { return host.OpenSetName(); };
+    exchange.AppendItems = [&host](const std::vector<std::string>& items) { host.AppendToOpenSet(items); };
+    exchange.Today = [] {
+        return Utf8ToCp950(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()).bytes;
+    };
+    return exchange;
+}
+
 }  // namespace
 
-PaletteWizard::PaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::PaletteWizard>()), host_(std::move(host))
+PaletteWizard::PaletteWizard(ToolHost& host, std::int16_t mode, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::PaletteWizard>()), host_(host)
 {
     ui_->setupUi(this);
     // A fixed-size dialog: a title and a close button, nothing to maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Exchange.Mode = mode;
-    Exchange.Host = host_.exchange;
-    if (!Exchange.Host.Today) {
-        Exchange.Host.Today = [] {
-            return Utf8ToCp950(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()).bytes;
-        };
-    }
+    Exchange.Host = ExchangeHostOf(host_);
     connect(ui_->ListBox1, &QListWidget::currentRowChanged, this, &PaletteWizard::ListBox1Click);
     connect(ui_->SpeedButton1, &QPushButton::clicked, this, &PaletteWizard::SpeedButton1Click);
     connect(ui_->Button1, &QPushButton::clicked, this, &PaletteWizard::Button1Click);
@@ -199,11 +211,11 @@ void PaletteWizard::FinishImport()
         return;
     }
     const bool append = ui_->RadioButton2->isChecked();
-    host_.PauseList(true);
+    host_.HoldOpenSet(true);
     const bool imported = Exchange.Import(SelectedFormat().toStdString(), path, append);
     if (imported)
         host_.SaveOpenSet();
-    host_.PauseList(false);
+    host_.HoldOpenSet(false);
     if (!imported) {
         ShowError(QStringLiteral("無法匯入檔案!!"));
         return;
@@ -224,9 +236,9 @@ void PaletteWizard::TellNotes()
         AppMessageBox(lines.join(QLatin1Char('\n')), QString(), MB_OK | MB_ICONWARNING);
 }
 
-void RunPaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent)
+void RunPaletteWizard(ToolHost& host, std::int16_t mode)
 {
-    PaletteWizard wizard(std::move(host), mode, parent);
+    PaletteWizard wizard(host, mode, host.HostWindow());
     ExecDialog(wizard);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The import/export wizard: the format with a short explanation, the file path,
 // and (import only) whether the colours go into a new set or the open one. The
-// exchange object does the writing and reading; the wizard reaches the main
-// window's set only through the callbacks it is given.
+// exchange object does the writing and reading; the wizard reaches the open set
+// only through the tool host it is given.
 
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 #include "core/interchange/PaletteExchange.h"
@@ -16,21 +15,14 @@ class PaletteWizard;
 
 namespace pigmora {
 
-struct PaletteWizardHost {
-    ExchangeHost exchange;
-    // Switches the open list's AutoSave and BlocksEnabled off (true) or back on
-    // with a repaint of the block view (false).
-    std::function<void(bool paused)> PauseList;
-    // Writes the open list to its set file.
-    std::function<void()> SaveOpenSet;
-};
+class ToolHost;
 
 class PaletteWizard : public QDialog {
     Q_OBJECT
 
 public:
     // mode: PaletteExchange::ExportMode or ImportMode.
-    PaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent = nullptr);
+    PaletteWizard(ToolHost& host, std::int16_t mode, QWidget* parent = nullptr);
     ~PaletteWizard() override;
 
     PaletteExchange Exchange;
@@ -54,10 +46,11 @@ private:
     void TellNotes();
 
     std::unique_ptr<Ui::PaletteWizard> ui_;
-    PaletteWizardHost host_;
+    ToolHost& host_;
 };
 
-// Runs the wizard modally; it starts on its first page with an empty path.
-void RunPaletteWizard(PaletteWizardHost host, std::int16_t mode, QWidget* parent);
+// Runs the wizard modally over the host's window; it starts on its first page with
+// an empty path.
+void RunPaletteWizard(ToolHost& host, std::int16_t mode);
 
 }  // namespace pigmora

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/mainwindow/ToolHost.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
 #include "core/color/RgbHsbColor.h"
@@ -31,7 +31,6 @@ class ColorTrackBar;
 class SwatchListWidget;
 class HistoryInputBox;
 class ScreenPicker;
-struct PaletteWizardHost;
 struct SetFile;
 
 class MainWindow : public QMainWindow, public ToolHost {
@@ -70,7 +69,7 @@ public:
     void ListSets();
     void ReloadSwatchFolder(bool openFirst);
     void ComboBox1Change();    // opens the chosen set
-    bool NewSet();             // false when the user cancelled
+    bool NewSet() override;    // false when the user cancelled
     void RenameOpenSet();      // "重新命名色票"
     void DeleteOpenSet();      // "刪除色票"
     void N29Click();           // add the current colour
@@ -86,7 +85,12 @@ public:
     // Adds every item of another swatch list to the open set, each by its kind.
     void AppendToMainSwatches(const SwatchListWidget& list);
     // The file of the set shown in ColorList1; empty when none is.
-    std::filesystem::path OpenSetPath() const;
+    std::filesystem::path OpenSetPath() const override;
+    std::string OpenSetName() const override;
+    // The palette wizard's import: ColorList1 held while the file's items arrive.
+    void HoldOpenSet(bool held) override;
+    void AppendToOpenSet(const std::vector<std::string>& items) override;
+    void SaveOpenSet() override;
     void N14Click();  // "匯出色票": the wizard exports the open set
     void N15Click();  // "匯入色票": the wizard imports into a new or the open set
 
@@ -207,7 +211,6 @@ private:
     void CloseFollowingWindows();
     void ConnectSwatches();
     void ConnectExchange();
-    PaletteWizardHost PaletteWizardHostOfMain();
     void ConnectCommands();
     void WebPaletteHover(QPoint position);
     void ParkWebPalette();

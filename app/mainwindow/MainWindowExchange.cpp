@@ -1,7 +1,5 @@
 // The main window's side of the import/export wizard: the menu commands and the
-// callbacks through which the wizard reaches the open set.
-#include <QComboBox>
-
+// step-by-step access to the open set through which the wizard fills it.
 #include "app/interchange/PaletteWizard.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/swatch/SwatchListWidget.h"
@@ -16,28 +14,31 @@ void MainWindow::ConnectExchange()
     connect(ui_->N15, &QAction::triggered, this, &MainWindow::N15Click);
 }
 
-PaletteWizardHost MainWindow::PaletteWizardHostOfMain()
+std::string MainWindow::OpenSetName() const
+{
+    return ColorsName;
+}
+
+void MainWindow::HoldOpenSet(bool held)
 {
     SwatchListWidget* list = ui_->ColorList1;
-    PaletteWizardHost host;
-    host.exchange.IsSetOpen = [this] { return IsSetOpen(); };
-    host.exchange.NewSet = [this] { return NewSet(); };
-    host.exchange.Items = [list] { return list->Items().Items(); };
-    host.exchange.OpenSetFile = [this] { return OpenSetPath(); };
-    host.exchange.SetName = [this] { return ColorsName; };
-    host.exchange.AppendItems = [list](const std::vector<std::string>& items) {
-        std::vector<std::string> all = list->Items().Items();
-        all.insert(all.end(), items.begin(), items.end());
-        list->Items().SetItems(std::move(all));
-    };
-    host.PauseList = [list](bool paused) {
-        list->Items().AutoSave = !paused;
-        list->Items().BlocksEnabled = !paused;
-        if (!paused && list->GetStyle() == 4)
-            list->PaintBlocks();
-    };
-    host.SaveOpenSet = [this, list] { list->SaveItems(OpenSetPath()); };
-    return host;
+    list->Items().AutoSave = !held;
+    list->Items().BlocksEnabled = !held;
+    if (!held && list->GetStyle() == 4)
+        list->PaintBlocks();
+}
+
+void MainWindow::AppendToOpenSet(const std::vector<std::string>& items)
+{
+    SwatchList& open = ui_->ColorList1->Items();
+    std::vector<std::string> all = open.Items();
+    all.insert(all.end(), items.begin(), items.end());
+    open.SetItems(std::move(all));
+}
+
+void MainWindow::SaveOpenSet()
+{
+    ui_->ColorList1->SaveItems(OpenSetPath());
 }
 
 void MainWindow::N14Click()
@@ -46,12 +47,12 @@ void MainWindow::N14Click()
         AppMessageBox(QStringLiteral("尚未選擇色票"), QString(), MB_OK | MB_ICONERROR);
         return;
     }
-    RunPaletteWizard(PaletteWizardHostOfMain(), PaletteExchange::ExportMode, this);
+    RunPaletteWizard(*this, PaletteExchange::ExportMode);
 }
 
 void MainWindow::N15Click()
 {
-    RunPaletteWizard(PaletteWizardHostOfMain(), PaletteExchange::ImportMode, this);
+    RunPaletteWizard(*this, PaletteExchange::ImportMode);
 }
 
 }  // namespace pigmora

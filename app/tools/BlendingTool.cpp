@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "core/tools/Blending.h"
 #include "ui_BlendingTool.h"
 

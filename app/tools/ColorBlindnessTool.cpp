@@ -6,8 +6,8 @@
 #include <QThread>
 #include <initializer_list>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/resources/ImageList.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/ModalDialogs.h"

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/Blending.h"
 #include "core/tools/BlindSimulation.h"

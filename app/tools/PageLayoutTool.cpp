@@ -6,8 +6,8 @@
 #include <QMimeData>
 #include <algorithm>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/resources/ImageList.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/PageMatchScheme.h"

@@ -2,8 +2,8 @@
 
 #include <QRadioButton>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "core/tools/Blending.h"
 #include "core/tools/RelatedColors.h"
 #include "ui_RelatedColorsTool.h"

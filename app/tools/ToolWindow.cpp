@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "app/mainwindow/ToolHost.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/swatch/SwatchListWidget.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/Menus.h"
 #include "core/swatch/SwatchItem.h"

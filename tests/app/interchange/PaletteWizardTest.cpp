@@ -16,6 +16,7 @@
 #include "core/interchange/AcoFormat.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
+#include "support/FakeToolHost.h"
 #include "support/MainWindowFixture.h"
 #include "support/Seams.h"
 
@@ -306,6 +307,40 @@ private slots:
         QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "open.color", stored));
         QCOMPARE(stored, expected);
         QCOMPARE(s.dialogs.Unexpected(), 0);
+    }
+
+    // Any host will do: the wizard holds the open set while the file's colours
+    // arrive, appends them as read and writes the set once.
+    void importHoldsTheOpenSetWhileTheColorsArrive()
+    {
+        testing::FakeToolHost host;
+        host.openSet = kSet;
+        QTemporaryDir folder;
+        const QString input = folder.filePath(QStringLiteral("in.act"));
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x01\x02\x03", 3);
+        }
+        PaletteWizard wizard(host, PaletteExchange::ImportMode, host.HostWindow());
+        wizard.show();
+        auto* formats = wizard.findChild<QListWidget*>(QStringLiteral("ListBox1"));
+        formats->setCurrentRow(static_cast<int>(Formats(formats).indexOf(QStringLiteral("ACT"))));
+        auto* next = wizard.findChild<QPushButton*>(QStringLiteral("Button2"));
+        next->click();
+        wizard.findChild<QLineEdit*>(QStringLiteral("EditPath"))->setText(input);
+        next->click();
+        wizard.findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->click();
+        next->click();
+
+        QCOMPARE(wizard.result(), int(QDialog::Accepted));
+        Items expected = kSet;
+        expected.push_back(ColorItemText(MakeColor(1, 2, 3)));
+        QCOMPARE(host.openSet, expected);
+        QCOMPARE(host.stores, 1);
+        QCOMPARE(host.unheldAppends, 0);
+        QVERIFY(!host.held);
+        QCOMPARE(host.newSetDialogs, 0);
     }
 
     void importFailuresSayWhatWentWrong_data()

@@ -44,6 +44,34 @@ bool FakeToolHost::AddColorToOpenSet(ColorInt color)
     return true;
 }
 
+bool FakeToolHost::NewSet()
+{
+    ++newSetDialogs;
+    if (!newSetAccepted)
+        return false;
+    setOpen = true;
+    openSet.clear();
+    setName = "new";
+    return true;
+}
+
+std::filesystem::path FakeToolHost::OpenSetPath() const
+{
+    return std::filesystem::path(folder_.path().toStdString()) / (setName + ".color");
+}
+
+void FakeToolHost::HoldOpenSet(bool on)
+{
+    held = on;
+}
+
+void FakeToolHost::AppendToOpenSet(const std::vector<std::string>& items)
+{
+    if (!held)
+        ++unheldAppends;
+    openSet.insert(openSet.end(), items.begin(), items.end());
+}
+
 void FakeToolHost::EnterSelectMode(QWidget* tool, ColorPanel* target)
 {
     selectTool = tool;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mainwindow/ToolHost.h"
+#include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
 
@@ -29,6 +29,12 @@ public:
     const std::vector<std::string>& OpenSetItems() const override { return openSet; }
     bool StoreInOpenSet(const std::vector<std::string>& items, bool pauseBlocks = true) override;
     bool AddColorToOpenSet(ColorInt color) override;
+    bool NewSet() override;
+    std::filesystem::path OpenSetPath() const override;
+    std::string OpenSetName() const override { return setName; }
+    void HoldOpenSet(bool held) override;
+    void AppendToOpenSet(const std::vector<std::string>& items) override;
+    void SaveOpenSet() override { ++stores; }
     void EnterSelectMode(QWidget* tool, ColorPanel* target) override;
     void ToolClosed() override { ++toolsClosed; }
     std::filesystem::path ConfigPath() const override;
@@ -48,8 +54,12 @@ public:
     // When no set is open, what the new-set dialog answers: true opens an empty set.
     bool newSetAccepted = true;
     std::vector<std::string> openSet;
+    std::string setName = "open";
     int newSetDialogs = 0;
-    int stores = 0;  // writes of the set file by StoreInOpenSet
+    int stores = 0;  // writes of the set file by StoreInOpenSet and SaveOpenSet
+    bool held = false;
+    // Appends that came while the set was not held, which would each write the file.
+    int unheldAppends = 0;
     int shows = 0;
     int toolsClosed = 0;
     int unrecordedColors = 0;

@@ -1,6 +1,6 @@
-#include "app/mainwindow/ToolHost.h"
+#include "app/toolhost/ToolHost.h"
 
-#include "app/mainwindow/WindowPosition.h"
+#include "app/toolhost/WindowPosition.h"
 #include "core/capture/ColorHistory.h"
 
 namespace pigmora {

@@ -1,4 +1,4 @@
-#include "app/mainwindow/WindowPosition.h"
+#include "app/toolhost/WindowPosition.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #pragma once
 // What a window opened from the main window may ask of it: the current colour, the
 // open swatch set, the colour selection mode and the remembered window positions.
-// The main window implements this; every tool and capture window is handed one when
-// it is made and includes this header, never the main window's own, so that its
-// tests can hand it a small fake instead.
+// The main window implements this one interface for every window it opens; each tool,
+// capture window and the palette wizard is handed it when made and includes this
+// header, never the main window's own, so that its tests can hand it a small fake.
 
 #include <QPoint>
 #include <QSize>
@@ -56,6 +56,22 @@ public:
     // the end, saving the set at once. Asks for a new set first when none is open;
     // false when the user cancelled that.
     virtual bool AddColorToOpenSet(ColorInt color) = 0;
+
+    // --- the open swatch set, step by step (the palette wizard) ---
+    // Asks for a new set's name, creates its empty file and opens it; false when the
+    // user cancelled or the file could not be made.
+    virtual bool NewSet() = 0;
+    // The open set's file and name (code page 950 bytes).
+    virtual std::filesystem::path OpenSetPath() const = 0;
+    virtual std::string OpenSetName() const = 0;
+    // Holds the open set (true): edits write no file and the block view is not
+    // repainted until it is released (false), which repaints the blocks once.
+    virtual void HoldOpenSet(bool held) = 0;
+    // Appends item texts exactly as given to the end of the open set's list; while
+    // the set is held nothing is written.
+    virtual void AppendToOpenSet(const std::vector<std::string>& items) = 0;
+    // Writes the open set's list to its file.
+    virtual void SaveOpenSet() = 0;
 
     // --- the colour selection mode ---
     // A tool lends the main window as a colour chooser for one of its panels: the
