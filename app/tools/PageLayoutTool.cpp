@@ -10,7 +10,7 @@
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchItem.h"
-#include "core/tools/PageMatchScheme.h"
+#include "core/tools/PageLayoutScheme.h"
 #include "ui_PageLayoutTool.h"
 
 namespace pigmora {

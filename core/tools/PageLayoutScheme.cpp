@@ -1,4 +1,4 @@
-#include "core/tools/PageMatchScheme.h"
+#include "core/tools/PageLayoutScheme.h"
 
 #include <algorithm>
 

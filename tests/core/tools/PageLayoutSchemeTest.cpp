@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/tools/PageMatchScheme.h"
+#include "core/tools/PageLayoutScheme.h"
 
 namespace pigmora {
 namespace {
@@ -14,7 +14,7 @@ ColorInt FromHsb(int h, int s, int b)
     return MakeColor(rgb.red, rgb.green, rgb.blue);
 }
 
-TEST(PageMatchScheme, PureRedComplementaryBasic)
+TEST(PageLayoutScheme, PureRedComplementaryBasic)
 {
     PageSchemeRecord record;
     ComputePageScheme(record, {255, 0, 0}, PageScheme::Complementary, PageTone::Basic);
@@ -36,7 +36,7 @@ TEST(PageMatchScheme, PureRedComplementaryBasic)
     EXPECT_EQ(colors.emphasis, MakeColor(0, 0, 255));
 }
 
-TEST(PageMatchScheme, ContrastingSchemeGivesTheFooterItsOwnHue)
+TEST(PageLayoutScheme, ContrastingSchemeGivesTheFooterItsOwnHue)
 {
     PageSchemeRecord record;
     ComputePageScheme(record, {0, 0, 255}, PageScheme::Contrasting, PageTone::Basic);  // hue 240
@@ -69,7 +69,7 @@ TEST_P(ToneRows, SetSaturationAndBrightness)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PageMatchScheme, ToneRows,
+    PageLayoutScheme, ToneRows,
     ::testing::Values(
         ToneCase{"Basic", PageScheme::Complementary, PageTone::Basic, {{{200, 60, 50}, {20, 60, 50}, {200, 0, 100}, {20, 0, 100}}}},
         ToneCase{"BasicSameHue", PageScheme::SameHue, PageTone::Basic, {{{200, 60, 50}, {200, 60, 70}, {200, 0, 100}, {200, 0, 100}}}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToneCase{"Pastel", PageScheme::SameHue, PageTone::Pastel, {{{200, 20, 90}, {200, 20, 100}, {200, 10, 100}, {200, 10, 100}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PageMatchScheme, AGreyIgnoresTheTone)
+TEST(PageLayoutScheme, AGreyIgnoresTheTone)
 {
     PageSchemeRecord first;
     PageSchemeRecord second;
@@ -99,7 +99,7 @@ TEST(PageMatchScheme, AGreyIgnoresTheTone)
     EXPECT_EQ(first.t[3], (Hsb{180, 0, 60}));
 }
 
-TEST(PageMatchScheme, AchromaticT4TakesT3FirstThenKeepsItsValues)
+TEST(PageLayoutScheme, AchromaticT4TakesT3FirstThenKeepsItsValues)
 {
     PageSchemeRecord record;
     ComputePageScheme(record, {255, 255, 255}, PageScheme::Contrasting, PageTone::Basic);
@@ -115,7 +115,7 @@ TEST(PageMatchScheme, AchromaticT4TakesT3FirstThenKeepsItsValues)
     EXPECT_EQ(record.t[4], (Hsb{240, 35, 100}));
 }
 
-TEST(PageMatchScheme, TextColorFollowsTheStrongerContrast)
+TEST(PageLayoutScheme, TextColorFollowsTheStrongerContrast)
 {
     EXPECT_TRUE(BlackTextReadsBetter(kWhite));
     EXPECT_FALSE(BlackTextReadsBetter(kBlack));
@@ -123,7 +123,7 @@ TEST(PageMatchScheme, TextColorFollowsTheStrongerContrast)
     EXPECT_TRUE(BlackTextReadsBetter(MakeColor(0, 255, 255)));
 }
 
-TEST(PageMatchScheme, DistinctColorsKeepFirstOccurrenceOrder)
+TEST(PageLayoutScheme, DistinctColorsKeepFirstOccurrenceOrder)
 {
     EXPECT_EQ(DistinctColors({0, 0xFF0000, 0, 13882323, 9272158, 9272158, 8355711, 0xFFFFFF, 0}),
               (std::vector<ColorInt>{0, 0xFF0000, 13882323, 9272158, 8355711, 0xFFFFFF}));
