@@ -1,7 +1,7 @@
 #pragma once
 // What a window opened from the main window may ask of it: the current colour, the
 // open swatch set, the colour selection mode and the remembered window positions.
-// The main window implements this one interface for every window it opens; each tool,
+// The main window implements it, the only host interface it offers; each tool, each
 // capture window and the palette wizard is handed it when made and includes this
 // header, never the main window's own, so that its tests can hand it a small fake.
 
