@@ -38,6 +38,7 @@ void MainWindow::AppendToOpenSet(const std::vector<std::string>& items)
 
 void MainWindow::SaveOpenSet()
 {
+    // The file of the set shown, never a name that failed to open.
     ui_->ColorList1->SaveItems(OpenSetPath());
 }
 

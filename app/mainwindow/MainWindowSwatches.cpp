@@ -392,16 +392,11 @@ bool MainWindow::StoreInOpenSet(const std::vector<std::string>& items, bool paus
 {
     if (!IsSetOpen() && !NewSet())
         return false;
-    SwatchListWidget* list = ui_->ColorList1;
-    list->Items().BlocksEnabled = !pauseBlocks;
-    list->Items().AutoSave = false;
+    HoldOpenSet(true);
+    ui_->ColorList1->Items().BlocksEnabled = !pauseBlocks;
     AppendItems(items);
-    // The file of the set shown, never a name that failed to open.
-    list->SaveItems(OpenSetPath());
-    list->Items().AutoSave = true;
-    list->Items().BlocksEnabled = true;
-    if (list->GetStyle() == 4)
-        list->PaintBlocks();
+    SaveOpenSet();
+    HoldOpenSet(false);
     return true;
 }
 
