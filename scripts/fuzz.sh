@@ -4,6 +4,8 @@
 # learns in build-fuzz/corpus/<name>/. A crash input is left in fuzz/crashes/<name>/:
 # commit it with the repair, and ./test replays it from then on.
 #   scripts/fuzz.sh [SECONDS_PER_HARNESS] [HARNESS...]    (default 60 s, every harness)
+# With FUZZ_RUNS=N in the environment each harness runs N inputs instead, however
+# long that takes (SECONDS_PER_HARNESS is then ignored).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -29,9 +31,15 @@ fi
 
 status=0
 for name in "${harnesses[@]}"; do
-  echo "== $name: $seconds s"
   mkdir -p "$build/corpus/$name" "$root/fuzz/crashes/$name"
-  if ! "$build/bin/fuzz_$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  if [ -n "${FUZZ_RUNS:-}" ]; then
+    limit=(-runs="$FUZZ_RUNS")
+    echo "== $name: $FUZZ_RUNS inputs"
+  else
+    limit=(-max_total_time="$seconds")
+    echo "== $name: $seconds s"
+  fi
+  if ! "$build/bin/fuzz_$name" "${limit[@]}" -print_final_stats=1 -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$root/fuzz/crashes/$name/" "$build/corpus/$name" "$root/fuzz/corpus/$name"; then
     echo "!! $name found a fault; its input is in fuzz/crashes/$name/" >&2
     status=1

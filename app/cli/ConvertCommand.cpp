@@ -37,9 +37,10 @@ QString NoteText(const ExchangeNote& note, const PaletteFormat& input, const Pal
 {
     switch (note.kind) {
     case ExchangeNoteKind::CaptionsDropped:
-        return QStringLiteral("%1 keeps no captions; %2 caption(s) left out").arg(Name(output)).arg(note.count);
+        return QStringLiteral("%1 does not keep %2 caption(s) of the palette; left out").arg(Name(output)).arg(note.count);
     case ExchangeNoteKind::SeparatorsDropped:
-        return QStringLiteral("%1 keeps no separator lines; %2 left out").arg(Name(output)).arg(note.count);
+        return QStringLiteral("%1 does not keep %2 separator line(s) of the palette; left out")
+            .arg(Name(output)).arg(note.count);
     case ExchangeNoteKind::ActBeyond256:
         return QStringLiteral("%1 colours are more than a standard ACT table holds (256); "
                               "written as a plain table that only some programs read").arg(note.count);
@@ -48,10 +49,21 @@ QString NoteText(const ExchangeNote& note, const PaletteFormat& input, const Pal
     case ExchangeNoteKind::UnsupportedSpace:
         return QStringLiteral("%1 colour(s) of %2 in a colour space Pigmora cannot convert were skipped")
             .arg(note.count).arg(Name(input));
-    case ExchangeNoteKind::CutShort:
-        return QStringLiteral("the input ends inside a colour; that colour was dropped");
+    case ExchangeNoteKind::FileNameNotInCp950:
+        return QStringLiteral("%1 character(s) of the output's name that code page 950 cannot hold were written as "
+                              "\"?\" in its header").arg(note.count);
     case ExchangeNoteKind::NamesNotInCp950:
         return QStringLiteral("%1 character(s) of names that code page 950 cannot hold were left out").arg(note.count);
+    }
+    return {};
+}
+
+QString RefusalText(ImportRefusal refusal, const PaletteFormat& format)
+{
+    switch (refusal) {
+    case ImportRefusal::NotThisFormat: return QStringLiteral("it is not in the %1 format").arg(Name(format));
+    case ImportRefusal::CutShort: return QStringLiteral("the %1 file is cut short").arg(Name(format));
+    case ImportRefusal::Damaged: return QStringLiteral("the %1 file is damaged").arg(Name(format));
     }
     return {};
 }
@@ -77,15 +89,17 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
     if (!ReadFileBytes(input, bytes, &error))
         return fail(QStringLiteral("cannot read \"%1\": %2").arg(args[0], QString::fromStdString(error)));
     ImportedItems imported;
-    if (!from->read(bytes, imported))
-        return fail(QStringLiteral("\"%1\" is not a valid %2 file").arg(args[0], Name(*from)));
+    if (!from->read(bytes, imported)) {
+        return fail(QStringLiteral("cannot read \"%1\": %2")
+                        .arg(args[0], RefusalText(imported.refusal.value_or(ImportRefusal::NotThisFormat), *from)));
+    }
 
+    ExchangeNotes notes = std::move(imported.notes);
     ExportSource source;
     source.items = std::move(imported.items);
     source.setName = Utf8ToCp950(input.stem().string()).bytes;
-    source.fileName = Utf8ToCp950(output.filename().string()).bytes;
+    source.fileName = FileNameForHeader(*to, output, notes);
     source.date = Utf8ToCp950(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()).bytes;
-    ExchangeNotes notes = std::move(imported.notes);
     const std::string written = ExportPalette(*to, source, notes);
     if (!WriteFileSafely(output, written, &error))
         return fail(QStringLiteral("cannot write \"%1\": %2").arg(args[1], QString::fromStdString(error)));

@@ -23,24 +23,34 @@ void ShowError(const QString& text)
     AppMessageBox(text, QString(), MB_OK | MB_ICONERROR);
 }
 
-// What the user should know after a transfer that worked; format limits the
-// explanation line already states (captions, separators) are not repeated.
-QString NoteText(const ExchangeNote& note)
+// What the user should know after a transfer that worked.
+QString NoteText(const ExchangeNote& note, const QString& format)
 {
     switch (note.kind) {
+    case ExchangeNoteKind::CaptionsDropped:
+        return QStringLiteral("%1 檔案無法保存色票中的 %2 個文字項目，已省略。").arg(format).arg(note.count);
+    case ExchangeNoteKind::SeparatorsDropped:
+        return QStringLiteral("%1 檔案無法保存色票中的 %2 條分隔線，已省略。").arg(format).arg(note.count);
+    case ExchangeNoteKind::FileNameNotInCp950:
+        return QStringLiteral("檔名中有 %1 個字元無法以繁體中文字碼表示，檔頭中以「?」代替。").arg(note.count);
     case ExchangeNoteKind::ActBeyond256:
         return QStringLiteral("色票有 %1 個顏色，超過標準 ACT 檔的 256 色，只有部分軟體能讀取此檔案。").arg(note.count);
     case ExchangeNoteKind::AcoBeyond65535:
         return QStringLiteral("ACO 檔最多只能存 65535 個顏色，其餘 %1 個顏色未匯出。").arg(note.count);
     case ExchangeNoteKind::UnsupportedSpace:
         return QStringLiteral("有 %1 個顏色使用無法轉換的色彩模式，已略過。").arg(note.count);
-    case ExchangeNoteKind::CutShort:
-        return QStringLiteral("檔案在顏色資料中途結束，最後一個不完整的顏色已略過。");
     case ExchangeNoteKind::NamesNotInCp950:
         return QStringLiteral("名稱中有 %1 個字元無法以繁體中文字碼表示，已省略。").arg(note.count);
-    case ExchangeNoteKind::CaptionsDropped:
-    case ExchangeNoteKind::SeparatorsDropped:
-        break;
+    }
+    return {};
+}
+
+QString RefusalText(ImportRefusal refusal, const QString& format)
+{
+    switch (refusal) {
+    case ImportRefusal::NotThisFormat: return QStringLiteral("這不是 %1 格式的檔案。").arg(format);
+    case ImportRefusal::CutShort: return QStringLiteral("檔案不完整，在顏色資料中途結束。");
+    case ImportRefusal::Damaged: return QStringLiteral("檔案已損壞，無法讀取其中的顏色資料。");
     }
     return {};
 }
@@ -217,7 +227,12 @@ void PaletteWizard::FinishImport()
         host_.SaveOpenSet();
     host_.HoldOpenSet(false);
     if (!imported) {
-        ShowError(QStringLiteral("無法匯入檔案!!"));
+        QString message = QStringLiteral("無法匯入檔案!!");
+        if (const std::optional<ImportRefusal> refusal = Exchange.Refusal())
+            message += QLatin1Char('\n') + RefusalText(*refusal, SelectedFormat());
+        else if (!Exchange.LastError().empty())
+            message += QLatin1Char('\n') + QString::fromStdString(Exchange.LastError());
+        ShowError(message);
         return;
     }
     TellNotes();
@@ -228,7 +243,7 @@ void PaletteWizard::TellNotes()
 {
     QStringList lines;
     for (const ExchangeNote& note : Exchange.Notes()) {
-        const QString line = NoteText(note);
+        const QString line = NoteText(note, SelectedFormat());
         if (!line.isEmpty())
             lines << line;
     }

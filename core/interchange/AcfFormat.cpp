@@ -83,7 +83,7 @@ std::string WriteAcfPalette(const ExportSource& source, ExchangeNotes&)
 {
     const std::vector<PaletteEntry> entries = CollectEntries(source.items);
     std::vector<std::string> lines = {"ACF 1.0",
-                                      source.fileName,
+                                      OneLineText(source.fileName),
                                       "LibraryVersion: 1.0",
                                       "Copyright: ",
                                       "AboutMessage: ",
@@ -116,6 +116,7 @@ bool ReadAcfPalette(std::string_view bytes, ImportedItems& out)
 {
     const std::vector<std::string> lines = SplitLines(bytes);
     std::vector<AcfModel> models = {AcfModel::Rgb};
+    std::optional<std::size_t> promised;
     std::size_t line = 0;
     bool inData = false;
     for (; line < lines.size() && !inData; ++line) {
@@ -126,9 +127,12 @@ bool ReadAcfPalette(std::string_view bytes, ImportedItems& out)
             if (models.empty())
                 models = {AcfModel::Rgb};
         }
+        if (const std::string_view count = Trimmed(std::string_view(upper).substr(std::min<std::size_t>(8, upper.size())));
+            upper.starts_with("ENTRIES:") && IsDigits(count) && count.size() <= 9)
+            promised = std::stoul(std::string(count));
     }
     if (!inData)
-        return false;
+        return out.Refuse(ImportRefusal::NotThisFormat);
     // The model to read: RGB where the book has it, otherwise one we can convert.
     std::size_t use = models.size();
     for (const AcfModel wanted : {AcfModel::Rgb, AcfModel::Cmyk, AcfModel::Lab}) {
@@ -139,7 +143,8 @@ bool ReadAcfPalette(std::string_view bytes, ImportedItems& out)
         }
     }
     const std::size_t recordLines = models.size() + 1;  // the value lines and the name
-    for (; line + models.size() <= lines.size(); line += recordLines) {
+    std::size_t records = 0;
+    for (; line + models.size() <= lines.size(); line += recordLines, ++records) {
         if (use == models.size()) {
             out.Note(ExchangeNoteKind::UnsupportedSpace);
             continue;
@@ -147,6 +152,13 @@ bool ReadAcfPalette(std::string_view bytes, ImportedItems& out)
         if (const auto rgb = RgbOfValues(models[use], lines[line + use]))
             out.AddColor(rgb->red, rgb->green, rgb->blue);
     }
+    // The data ends before the colours promised, or among a colour's value lines
+    // (a last name line may be missing).
+    const bool insideRecord =
+        line < lines.size() && !std::all_of(lines.begin() + static_cast<std::ptrdiff_t>(line), lines.end(),
+                                            [](const std::string& rest) { return Trimmed(rest).empty(); });
+    if ((promised && records < *promised) || insideRecord)
+        return out.Refuse(ImportRefusal::CutShort);
     return true;
 }
 

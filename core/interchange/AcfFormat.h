@@ -12,9 +12,10 @@
 namespace pigmora {
 
 std::string WriteAcfPalette(const ExportSource& source, ExchangeNotes& notes);
-// False when no "DATA:" line starts the data (letter case and surrounding blanks
-// do not matter). Reads the RGB line of each colour; a book without RGB is
-// converted from CMYK or Lab. Lines that cannot be read are skipped.
+// Refused when no "DATA:" line starts the data (letter case and surrounding blanks
+// do not matter), or when the data ends before the number of colours the
+// "Entries:" line promises. Reads the RGB line of each colour; a book without RGB
+// is converted from CMYK or Lab. Lines that cannot be read are skipped.
 bool ReadAcfPalette(std::string_view bytes, ImportedItems& out);
 
 // Exactly three runs of digits separated by single spaces (after trimming), each

@@ -40,30 +40,28 @@ bool ReadRecord(BigEndianReader& reader, AcoRecord& record)
     return true;
 }
 
-// One section: count, then the records. Stops at a record cut short.
-std::vector<AcoRecord> ReadSection(BigEndianReader& reader, bool withNames, bool& cutShort)
+// One section: count, then the records. False when the file ends before the
+// records the count promises.
+bool ReadSection(BigEndianReader& reader, bool withNames, std::vector<AcoRecord>& records)
 {
-    std::vector<AcoRecord> records;
     std::uint16_t count = 0;
     if (!reader.ReadU16(count))
-        return records;
+        return false;
     records.reserve(std::min<std::size_t>(count, reader.Remaining() / 10));
     for (int k = 0; k < count; ++k) {
         AcoRecord record;
-        bool complete = ReadRecord(reader, record);
-        if (complete && withNames) {
+        if (!ReadRecord(reader, record))
+            return false;
+        if (withNames) {
             std::uint32_t length = 0;
-            complete = reader.ReadU32(length) && ReadUtf16Be(reader, length, record.name);
+            if (!reader.ReadU32(length) || !ReadUtf16Be(reader, length, record.name))
+                return false;
             while (!record.name.empty() && record.name.back() == u'\0')
                 record.name.pop_back();
         }
-        if (!complete) {
-            cutShort = true;
-            break;
-        }
         records.push_back(std::move(record));
     }
-    return records;
+    return true;
 }
 
 std::optional<Rgb> RgbOf(const AcoRecord& record)
@@ -106,8 +104,7 @@ std::string WriteAcoPalette(const ExportSource& source, ExchangeNotes& notes)
     AppendU16(bytes, count);
     for (const PaletteEntry& entry : entries) {
         AppendRecord(bytes, entry.rgb);
-        const std::u16string name =
-            Utf8ToUtf16(entry.caption.empty() ? HexName(entry.rgb) : Cp950ToUtf8(entry.caption));
+        const std::u16string name = Utf8ToUtf16(Cp950ToUtf8(ColorName(entry)));
         AppendU32(bytes, static_cast<std::uint32_t>(name.size() + 1));
         AppendUtf16Be(bytes, name);
         AppendU16(bytes, 0);
@@ -117,25 +114,22 @@ std::string WriteAcoPalette(const ExportSource& source, ExchangeNotes& notes)
 
 bool ReadAcoPalette(std::string_view bytes, ImportedItems& out)
 {
-    if (bytes.size() < 4)
-        return false;
     BigEndianReader reader(bytes);
     std::uint16_t version = 0;
-    reader.ReadU16(version);
-    bool cutShort = false;
-    std::vector<AcoRecord> records = ReadSection(reader, version == 2, cutShort);
-    if (version != 2) {
-        // A version-2 section after a complete version-1 section lends its names.
-        std::uint16_t next = 0;
-        if (!cutShort && reader.ReadU16(next) && next == 2) {
-            bool namesCut = false;
-            const std::vector<AcoRecord> named = ReadSection(reader, true, namesCut);
-            for (std::size_t k = 0; k < records.size() && k < named.size(); ++k)
-                records[k].name = named[k].name;
-        }
+    if (!reader.ReadU16(version) || (version != 1 && version != 2))
+        return out.Refuse(ImportRefusal::NotThisFormat);
+    std::vector<AcoRecord> records;
+    if (!ReadSection(reader, version == 2, records))
+        return out.Refuse(ImportRefusal::CutShort);
+    // A version-2 section after the version-1 section lends its names.
+    std::uint16_t next = 0;
+    if (version == 1 && reader.ReadU16(next) && next == 2) {
+        std::vector<AcoRecord> named;
+        if (!ReadSection(reader, true, named))
+            return out.Refuse(ImportRefusal::CutShort);
+        for (std::size_t k = 0; k < records.size() && k < named.size(); ++k)
+            records[k].name = std::move(named[k].name);
     }
-    if (cutShort)
-        out.Note(ExchangeNoteKind::CutShort);
     out.items.reserve(out.items.size() + records.size());
     for (const AcoRecord& record : records) {
         const std::optional<Rgb> rgb = RgbOf(record);
@@ -143,7 +137,7 @@ bool ReadAcoPalette(std::string_view bytes, ImportedItems& out)
             out.Note(ExchangeNoteKind::UnsupportedSpace);
             continue;
         }
-        out.AddColorUtf8(rgb->red, rgb->green, rgb->blue, Utf16ToUtf8(record.name));
+        out.AddColor(rgb->red, rgb->green, rgb->blue, Utf16ToUtf8(record.name));
     }
     return true;
 }

@@ -35,7 +35,7 @@ bool ReadActPalette(std::string_view bytes, ImportedItems& out)
         const std::size_t stated = hi * 256u + lo;
         count = stated >= 1 && stated <= kActTableColors ? stated : kActTableColors;
     } else if (bytes.size() % 3 != 0) {
-        out.Note(ExchangeNoteKind::CutShort);
+        return out.Refuse(ImportRefusal::CutShort);
     }
     out.items.reserve(out.items.size() + count);
     for (std::size_t k = 0; k < count; ++k) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 
+#include "core/interchange/TextLines.h"
 #include "core/text/LineReader.h"
 
 namespace pigmora {
@@ -38,7 +39,7 @@ std::string WriteAiPalette(const ExportSource& source, ExchangeNotes&)
         "%!PS-Adobe-3.0 EPSF-3.0",
         "%%Creator: Pigmora",
         "%%For: Pigmora",
-        "%%Title: " + source.fileName,
+        "%%Title: " + OneLineText(source.fileName),
         "%%CreationDate: " + source.date,
         "%%BoundingBox: 224 631 268 661",
         "%%HiResBoundingBox: 224.065 631 268 660.5208",

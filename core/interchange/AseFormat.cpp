@@ -42,24 +42,28 @@ bool ReadName(BigEndianReader& reader, std::string& utf8)
     return true;
 }
 
-std::optional<Rgb> ReadColorValues(BigEndianReader& reader, std::string_view model)
+enum class ColorRead { Ok, Unsupported, Damaged };
+
+ColorRead ReadColorValues(BigEndianReader& reader, std::string_view model, Rgb& rgb)
 {
+    const bool known = model == "RGB " || model == "CMYK" || model == "LAB " || model == "Gray";
+    if (!known)
+        return ColorRead::Unsupported;
     float v[4] = {};
     const int count = model == "CMYK" ? 4 : model == "Gray" ? 1 : 3;
     for (int i = 0; i < count; ++i)
         if (!reader.ReadFloat(v[i]) || !std::isfinite(v[i]))
-            return std::nullopt;
+            return ColorRead::Damaged;
     const auto byte = [](float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
     if (model == "RGB ")
-        return Rgb{byte(v[0]), byte(v[1]), byte(v[2])};
-    if (model == "CMYK")
-        return CmykInkToRgb(v[0], v[1], v[2], v[3]);
-    // L as a fraction of 100, a and b as they are.
-    if (model == "LAB ")
-        return LabToRgb(v[0] * 100.0, v[1], v[2]);
-    if (model == "Gray")
-        return Rgb{byte(v[0]), byte(v[0]), byte(v[0])};
-    return std::nullopt;
+        rgb = Rgb{byte(v[0]), byte(v[1]), byte(v[2])};
+    else if (model == "CMYK")
+        rgb = CmykInkToRgb(v[0], v[1], v[2], v[3]);
+    else if (model == "LAB ")  // L as a fraction of 100, a and b as they are
+        rgb = LabToRgb(v[0] * 100.0, v[1], v[2]);
+    else
+        rgb = Rgb{byte(v[0]), byte(v[0]), byte(v[0])};
+    return ColorRead::Ok;
 }
 
 }  // namespace
@@ -116,37 +120,41 @@ bool ReadAsePalette(std::string_view bytes, ImportedItems& out)
     BigEndianReader reader(bytes);
     std::string_view signature;
     std::uint32_t blockCount = 0;
-    if (!reader.ReadBytes(4, signature) || signature != "ASEF" || !reader.Skip(4) || !reader.ReadU32(blockCount))
-        return false;
+    if (!reader.ReadBytes(4, signature) || signature != "ASEF")
+        return out.Refuse(ImportRefusal::NotThisFormat);
+    if (!reader.Skip(4) || !reader.ReadU32(blockCount))
+        return out.Refuse(ImportRefusal::CutShort);
     bool inGroup = false;
-    for (std::uint32_t i = 0; i < blockCount && !reader.AtEnd(); ++i) {
+    for (std::uint32_t i = 0; i < blockCount; ++i) {
         std::uint16_t type = 0;
         std::uint32_t length = 0;
         std::string_view data;
-        if (!reader.ReadU16(type) || !reader.ReadU32(length) || !reader.ReadBytes(length, data)) {
-            out.Note(ExchangeNoteKind::CutShort);
-            break;
-        }
+        if (!reader.ReadU16(type) || !reader.ReadU32(length) || !reader.ReadBytes(length, data))
+            return out.Refuse(ImportRefusal::CutShort);
         BigEndianReader block(data);
         std::string name;
-        if (type == kGroupStart && ReadName(block, name)) {
-            out.AddCaptionUtf8(name);
+        if (type == kGroupStart) {
+            if (!ReadName(block, name))
+                return out.Refuse(ImportRefusal::Damaged);
+            out.AddCaption(name);
             inGroup = true;
         } else if (type == kGroupEnd) {
             inGroup = false;
         } else if (type == kColor) {
             std::string_view model;
-            std::optional<Rgb> rgb;
-            if (ReadName(block, name) && block.ReadBytes(4, model))
-                rgb = ReadColorValues(block, model);
-            if (!rgb) {
-                out.Note(ExchangeNoteKind::UnsupportedSpace);
-                continue;
+            Rgb rgb;
+            if (!ReadName(block, name) || !block.ReadBytes(4, model))
+                return out.Refuse(ImportRefusal::Damaged);
+            switch (ReadColorValues(block, model, rgb)) {
+            case ColorRead::Damaged: return out.Refuse(ImportRefusal::Damaged);
+            case ColorRead::Unsupported: out.Note(ExchangeNoteKind::UnsupportedSpace); break;
+            case ColorRead::Ok:
+                if (inGroup)
+                    out.AddColorInGroup(rgb.red, rgb.green, rgb.blue, name);
+                else
+                    out.AddColor(rgb.red, rgb.green, rgb.blue, name);
+                break;
             }
-            if (inGroup)
-                out.AddColorUnderCaption(rgb->red, rgb->green, rgb->blue);
-            else
-                out.AddColor(rgb->red, rgb->green, rgb->blue);
         }
     }
     return true;

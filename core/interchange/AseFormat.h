@@ -13,9 +13,10 @@ namespace pigmora {
 // A caption opens a group that holds the colours after it up to the next caption
 // or separator; colours are named "#RRGGBB".
 std::string WriteAsePalette(const ExportSource& source, ExchangeNotes& notes);
-// False without the signature. Group names become captions; RGB, CMYK, LAB and
-// Gray colours are read, other models skipped and counted. A block whose length
-// runs past the end of the file ends the reading.
+// Group names become captions, and so do colour names as in the other formats;
+// RGB, CMYK, LAB and Gray colours are read, other models skipped and counted.
+// Refused without the signature, when the file ends before the blocks it
+// promises, or when a block cannot be read.
 bool ReadAsePalette(std::string_view bytes, ImportedItems& out);
 
 }  // namespace pigmora

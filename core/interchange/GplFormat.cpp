@@ -22,30 +22,19 @@ bool ReadComponent(std::string_view& text, int& value)
     return text.empty() || text.front() == ' ' || text.front() == '\t';
 }
 
-// Names must not break the line they stand on.
-std::string OneLine(std::string text)
-{
-    for (char& c : text)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return text;
-}
-
 }  // namespace
 
 std::string WriteGplPalette(const ExportSource& source, ExchangeNotes&)
 {
     const std::vector<PaletteEntry> entries = CollectEntries(source.items);
-    std::string text = "GIMP Palette\nName: " + OneLine(Cp950ToUtf8(source.setName)) + "\nColumns: 0\n#\n";
+    std::string text = "GIMP Palette\nName: " + OneLineText(Cp950ToUtf8(source.setName)) + "\nColumns: 0\n#\n";
     text.reserve(text.size() + entries.size() * 24);
-    char number[8];
+    char numbers[16];
     for (const PaletteEntry& entry : entries) {
-        for (const int component : {entry.rgb.red, entry.rgb.green, entry.rgb.blue}) {
-            const int written = std::snprintf(number, sizeof number, "%3d ", component);
-            text.append(number, static_cast<std::size_t>(written));
-        }
-        text += '\t';
-        text += entry.caption.empty() ? HexName(entry.rgb) : OneLine(Cp950ToUtf8(entry.caption));
+        const int written =
+            std::snprintf(numbers, sizeof numbers, "%3d %3d %3d\t", entry.rgb.red, entry.rgb.green, entry.rgb.blue);
+        text.append(numbers, static_cast<std::size_t>(written));
+        text += OneLineText(Cp950ToUtf8(ColorName(entry)));
         text += '\n';
     }
     return text;
@@ -57,7 +46,7 @@ bool ReadGplPalette(std::string_view bytes, ImportedItems& out)
         bytes.remove_prefix(3);
     const std::vector<std::string> lines = SplitLines(bytes);
     if (lines.empty() || !Trimmed(lines.front()).starts_with("GIMP Palette"))
-        return false;
+        return out.Refuse(ImportRefusal::NotThisFormat);
     for (std::size_t i = 1; i < lines.size(); ++i) {
         std::string_view line = lines[i];
         const std::string_view trimmed = Trimmed(line);
@@ -66,11 +55,16 @@ bool ReadGplPalette(std::string_view bytes, ImportedItems& out)
         int red = 0, green = 0, blue = 0;
         if (!ReadComponent(line, red) || !ReadComponent(line, green) || !ReadComponent(line, blue))
             continue;
-        std::string_view name = Trimmed(line);
+        if (line.starts_with('\t'))
+            line.remove_prefix(1);
+        else
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+                line.remove_prefix(1);
+        std::string_view name = line;
         // GIMP calls colours without a name "Untitled".
         if (name == "Untitled")
             name = {};
-        out.AddColorUtf8(red, green, blue, name);
+        out.AddColor(red, green, blue, name);
     }
     return true;
 }

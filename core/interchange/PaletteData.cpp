@@ -1,5 +1,6 @@
 #include "core/interchange/PaletteData.h"
 
+#include "core/interchange/TextLines.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/text/Cp950.h"
 
@@ -39,11 +40,20 @@ std::vector<PaletteEntry> CollectEntries(const std::vector<std::string>& items)
     std::vector<PaletteEntry> entries;
     entries.reserve(items.size());
     std::string caption;
+    bool hasCaption = false;
     for (const std::string& item : items) {
         switch (KindOf(item)) {
-        case SwatchItemKind::Separator: caption.clear(); break;
-        case SwatchItemKind::Text: caption = CaptionText(item); break;
-        case SwatchItemKind::Color: entries.push_back({SplitColor(ColorOfItem(item).value_or(0)), caption}); break;
+        case SwatchItemKind::Separator:
+            caption.clear();
+            hasCaption = false;
+            break;
+        case SwatchItemKind::Text:
+            caption = CaptionText(item);
+            hasCaption = true;
+            break;
+        case SwatchItemKind::Color:
+            entries.push_back({SplitColor(ColorOfItem(item).value_or(0)), caption, hasCaption});
+            break;
         }
     }
     return entries;
@@ -54,38 +64,53 @@ std::string HexName(const Rgb& rgb)
     return "#" + HexOf(rgb.red, rgb.green, rgb.blue);
 }
 
-void ImportedItems::AddColor(int red, int green, int blue, std::string_view cp950Name)
+std::string ColorName(const PaletteEntry& entry)
 {
-    if (cp950Name.empty() || IsHexNameOf(cp950Name, {red, green, blue})) {
+    return entry.hasCaption ? entry.caption + ' ' + HexName(entry.rgb) : HexName(entry.rgb);
+}
+
+std::optional<std::string> CaptionOfName(std::string_view name, const Rgb& rgb)
+{
+    if (name.empty() || IsHexNameOf(name, rgb))
+        return std::nullopt;
+    // " #RRGGBB" is 8 bytes; a double-byte character never ends in a space.
+    constexpr std::size_t kCodeLength = 8;
+    if (name.size() >= kCodeLength && name[name.size() - kCodeLength] == ' ' &&
+        IsHexNameOf(name.substr(name.size() - kCodeLength + 1), rgb) && name[name.size() - kCodeLength + 1] == '#')
+        return std::string(name.substr(0, name.size() - kCodeLength));
+    return std::string(name);
+}
+
+void ImportedItems::PlaceUnder(const std::optional<std::string>& caption)
+{
+    if (!caption) {
         // A separator ends the caption's group, as it did in the set.
-        if (!caption_.empty())
+        if (caption_)
             items.emplace_back("-");
-        caption_.clear();
-    } else if (cp950Name != caption_) {
-        AddCaption(cp950Name);
+        caption_.reset();
+    } else if (caption != caption_) {
+        caption_ = caption;
+        items.push_back(TextItemText(*caption));
     }
+}
+
+void ImportedItems::AddColor(int red, int green, int blue, std::string_view utf8Name)
+{
+    PlaceUnder(CaptionOfName(NameText(utf8Name), {red, green, blue}));
     items.push_back(ColorItemText(MakeColor(red, green, blue)));
 }
 
-void ImportedItems::AddColorUnderCaption(int red, int green, int blue)
+void ImportedItems::AddCaption(std::string_view utf8Caption)
 {
+    caption_ = NameText(utf8Caption);
+    items.push_back(TextItemText(*caption_));
+}
+
+void ImportedItems::AddColorInGroup(int red, int green, int blue, std::string_view utf8Name)
+{
+    if (const std::optional<std::string> caption = CaptionOfName(NameText(utf8Name), {red, green, blue}))
+        PlaceUnder(caption);
     items.push_back(ColorItemText(MakeColor(red, green, blue)));
-}
-
-void ImportedItems::AddColorUtf8(int red, int green, int blue, std::string_view utf8Name)
-{
-    AddColor(red, green, blue, ToCp950(utf8Name));
-}
-
-void ImportedItems::AddCaption(std::string_view cp950Caption)
-{
-    caption_ = cp950Caption;
-    items.push_back(TextItemText(cp950Caption));
-}
-
-void ImportedItems::AddCaptionUtf8(std::string_view utf8Caption)
-{
-    AddCaption(ToCp950(utf8Caption));
 }
 
 void ImportedItems::Note(ExchangeNoteKind kind, int count)
@@ -99,12 +124,53 @@ void ImportedItems::Note(ExchangeNoteKind kind, int count)
     notes.push_back({kind, count});
 }
 
-std::string ImportedItems::ToCp950(std::string_view utf8)
+bool ImportedItems::Refuse(ImportRefusal why)
 {
-    Cp950Encoding encoded = Utf8ToCp950(utf8);
-    if (!encoded.ok())
-        Note(ExchangeNoteKind::NamesNotInCp950, static_cast<int>(encoded.unmappable.size()));
-    return std::move(encoded.bytes);
+    refusal = why;
+    return false;
+}
+
+std::string ImportedItems::NameText(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    std::string line = OneLineText(utf8);
+    // C1 controls (U+0080 to U+009F, C2 80 to C2 9F in UTF-8) are no more printable.
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == '\xC2' && static_cast<unsigned char>(line[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(line[i + 1]) <= 0x9F)
+            line.replace(i, 2, " ");
+    }
+    // A control byte never occurs in the text now, nor inside a double-byte character.
+    constexpr char kLeftOut = '\x01';
+    const Cp950Encoding encoded = Utf8ToCp950(line, kLeftOut);
+    if (encoded.ok())
+        return encoded.bytes;
+    Note(ExchangeNoteKind::NamesNotInCp950, static_cast<int>(encoded.unmappable.size()));
+    // Where a character left out stood between spaces (or a space and an end), one
+    // space goes with it, so "Blue 💙 sky" reads "Blue sky".
+    const std::string& bytes = encoded.bytes;
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (bytes[i] != kLeftOut) {
+            text += bytes[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < bytes.size() && bytes[end] == kLeftOut)
+            ++end;
+        const bool spaceBefore = text.empty() || text.back() == ' ';
+        const bool spaceAfter = end == bytes.size() || bytes[end] == ' ';
+        if (spaceBefore && spaceAfter) {
+            if (end < bytes.size())
+                ++end;
+            else if (!text.empty())
+                text.pop_back();
+        }
+        i = end;
+    }
+    return text;
 }
 
 }  // namespace pigmora

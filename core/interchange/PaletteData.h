@@ -4,6 +4,7 @@
 // report what the format could not carry as notes, so the window and the command
 // line can tell the user in their own words.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,16 @@ enum class ExchangeNoteKind {
     SeparatorsDropped,    // export: the format holds no separator lines
     ActBeyond256,         // export: more than 256 colours, written as a plain table few programs read
     AcoBeyond65535,       // export: only the first 65,535 colours were written (count = colours left out)
+    FileNameNotInCp950,   // export: characters of the file name written as "?" in the file's header
     UnsupportedSpace,     // import: records in a colour space we cannot convert were skipped
-    CutShort,             // import: the file ended inside a record; that record was dropped
     NamesNotInCp950,      // import: characters of names that code page 950 cannot hold were left out
+};
+
+// Why a reader gave up on a file; nothing of it is imported.
+enum class ImportRefusal {
+    NotThisFormat,  // the bytes are not a file of the format at all
+    CutShort,       // the file ends before the colours it holds or promises
+    Damaged,        // a record inside the file cannot be read
 };
 
 struct ExchangeNote {
@@ -42,35 +50,48 @@ struct ExportSource {
 struct PaletteEntry {
     Rgb rgb;
     std::string caption;
+    bool hasCaption = false;  // an empty caption is still a caption
+    friend bool operator==(const PaletteEntry&, const PaletteEntry&) = default;
 };
 
 std::vector<PaletteEntry> CollectEntries(const std::vector<std::string>& items);
 
 // "#RRGGBB", the name a colour has when the set gives it none.
 std::string HexName(const Rgb& rgb);
+// The name a colour carries in the formats that name colours (code page 950): its
+// caption and its code, "Brand blue #3366CC", so colours under one caption keep
+// names of their own; "#3366CC" alone without a caption.
+std::string ColorName(const PaletteEntry& entry);
+// The caption a colour name stands for: the name without its colour's code at the
+// end, nothing for a name that is only the code (or empty).
+std::optional<std::string> CaptionOfName(std::string_view name, const Rgb& rgb);
 
-// Collects what an importer reads as swatch items. A name becomes a caption item
-// above its colour unless it only repeats the colour's hex code; colours that share
-// a name share one caption, and a colour without a name after named ones gets a
-// separator above it, so a set exported with names comes back as it was.
+// Collects what an importer reads as swatch items. Names are made one line of
+// printable text in code page 950 and become caption items (CaptionOfName);
+// colours whose names give the same caption share one caption item, and a colour
+// without a caption after captioned ones gets a separator above it, so a set
+// exported with names comes back as it was.
 class ImportedItems {
 public:
-    void AddColor(int red, int green, int blue, std::string_view cp950Name = {});
-    // A name in UTF-8 (the Unicode formats); characters outside code page 950 are
-    // left out and noted.
-    void AddColorUtf8(int red, int green, int blue, std::string_view utf8Name);
-    // A caption of its own (an ASE group) and the colours that stand under it.
-    void AddCaption(std::string_view cp950Caption);
-    void AddCaptionUtf8(std::string_view utf8Caption);
-    void AddColorUnderCaption(int red, int green, int blue);
+    void AddColor(int red, int green, int blue, std::string_view utf8Name = {});
+    // A caption of its own (an ASE group) and the colours that stand in its group:
+    // those named with a caption of their own get it above them.
+    void AddCaption(std::string_view utf8Caption);
+    void AddColorInGroup(int red, int green, int blue, std::string_view utf8Name);
     void Note(ExchangeNoteKind kind, int count = 1);
+    // Gives up on the file: always false, for the reader to return.
+    bool Refuse(ImportRefusal why);
 
     std::vector<std::string> items;
     ExchangeNotes notes;
+    std::optional<ImportRefusal> refusal;
 
 private:
-    std::string ToCp950(std::string_view utf8);
-    std::string caption_;
+    // UTF-8 to code page 950, one line of printable text; characters that code
+    // page 950 lacks are left out (with a space beside them) and noted.
+    std::string NameText(std::string_view utf8);
+    void PlaceUnder(const std::optional<std::string>& caption);
+    std::optional<std::string> caption_;
 };
 
 }  // namespace pigmora

@@ -1,7 +1,6 @@
 #include "core/interchange/PaletteExchange.h"
 
 #include "core/interchange/PaletteFormats.h"
-#include "core/text/Cp950.h"
 #include "core/text/SafeFile.h"
 
 namespace pigmora {
@@ -31,7 +30,7 @@ bool PaletteExchange::Export(std::string_view format, const std::filesystem::pat
         ExportSource source;
         source.items = Host.Items();
         source.setName = Host.SetName();
-        source.fileName = Utf8ToCp950(file.filename().string()).bytes;
+        source.fileName = FileNameForHeader(*found, file, notes_);
         source.date = Host.Today ? Host.Today() : std::string();
         bytes = ExportPalette(*found, source, notes_);
     }
@@ -42,21 +41,22 @@ bool PaletteExchange::Import(std::string_view format, const std::filesystem::pat
 {
     notes_.clear();
     error_.clear();
+    refusal_.reset();
     const PaletteFormat* found = FindPaletteFormat(format);
     if (found == nullptr || found->read == nullptr) {
         error_ = "no importer for this format";
         return false;
     }
-    if (!PrepareTarget(append))
-        return false;
     std::string bytes;
     if (!ReadFileBytes(file, bytes, &error_))
         return false;
     ImportedItems imported;
     if (!found->read(bytes, imported)) {
-        error_ = "not a " + std::string(found->name) + " file";
+        refusal_ = imported.refusal.value_or(ImportRefusal::NotThisFormat);
         return false;
     }
+    if (!PrepareTarget(append))
+        return false;
     notes_ = std::move(imported.notes);
     Host.AppendItems(imported.items);
     return true;

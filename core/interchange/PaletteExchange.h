@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,10 @@ public:
     // file that could not be written. The file is replaced safely: a failed export
     // leaves whatever was there.
     bool Export(std::string_view format, const std::filesystem::path& file);
-    // PrepareTarget first, then the file is read and its colours appended. False
-    // when no set was prepared, the file could not be read, or it is not a file of
-    // the format; a set created on the way stays.
+    // The file is read first; only a sound file of the format goes on to
+    // PrepareTarget and has its colours appended. False when the file could not
+    // be read (LastError), was refused by the format's reader (Refusal), or no
+    // set was prepared; no set is created for a file that fails.
     bool Import(std::string_view format, const std::filesystem::path& file, bool append);
     // The open set when appending to one, otherwise a new set named by the user.
     bool PrepareTarget(bool append);
@@ -49,10 +51,13 @@ public:
     const ExchangeNotes& Notes() const { return notes_; }
     // Why the last Export or Import failed, for the curious (file layer reasons).
     const std::string& LastError() const { return error_; }
+    // Why the format's reader refused the file of the last Import, if it did.
+    std::optional<ImportRefusal> Refusal() const { return refusal_; }
 
 private:
     ExchangeNotes notes_;
     std::string error_;
+    std::optional<ImportRefusal> refusal_;
 };
 
 }  // namespace pigmora

@@ -1,5 +1,7 @@
 #include "core/interchange/PaletteFormats.h"
 
+#include <algorithm>
+
 #include "core/interchange/AcfFormat.h"
 #include "core/interchange/AcoFormat.h"
 #include "core/interchange/ActFormat.h"
@@ -12,6 +14,7 @@
 #include "core/interchange/TextLines.h"
 #include "core/interchange/UslFormat.h"
 #include "core/swatch/SwatchItem.h"
+#include "core/text/Cp950.h"
 
 namespace pigmora {
 
@@ -19,16 +22,16 @@ const std::vector<PaletteFormat>& PaletteFormats()
 {
     // Names of colours carry captions in ACO, USL, GPL and ASE.
     static const std::vector<PaletteFormat> formats = {
-        {"COLOR", ".color", WriteColorPalette, ReadColorPalette, true, true},
-        {"ACT", ".act", WriteActPalette, ReadActPalette, false, false},
-        {"ACF", ".acf", WriteAcfPalette, ReadAcfPalette, false, false},
-        {"ACO", ".aco", WriteAcoPalette, ReadAcoPalette, true, false},
-        {"AI", ".ai", WriteAiPalette, nullptr, false, false},
-        {"USL", ".usl", WriteUslPalette, ReadUslPalette, true, false},
-        {"CSS", ".css", WriteCssPalette, nullptr, false, false},
-        {"HTML", ".html", WriteHtmlPalette, nullptr, true, true},
-        {"GPL", ".gpl", WriteGplPalette, ReadGplPalette, true, false},
-        {"ASE", ".ase", WriteAsePalette, ReadAsePalette, true, false},
+        {"COLOR", ".color", WriteColorPalette, ReadColorPalette, true},
+        {"ACT", ".act", WriteActPalette, ReadActPalette},
+        {"ACF", ".acf", WriteAcfPalette, ReadAcfPalette, false, true},
+        {"ACO", ".aco", WriteAcoPalette, ReadAcoPalette},
+        {"AI", ".ai", WriteAiPalette, nullptr, false, true},
+        {"USL", ".usl", WriteUslPalette, ReadUslPalette},
+        {"CSS", ".css", WriteCssPalette, nullptr},
+        {"HTML", ".html", WriteHtmlPalette, nullptr, true},
+        {"GPL", ".gpl", WriteGplPalette, ReadGplPalette},
+        {"ASE", ".ase", WriteAsePalette, ReadAsePalette},
     };
     return formats;
 }
@@ -50,28 +53,55 @@ const PaletteFormat* PaletteFormatOfPath(const std::filesystem::path& path)
     return nullptr;
 }
 
+namespace {
+
+struct ItemCounts {
+    int captions = 0;
+    int separators = 0;
+};
+
+ItemCounts CountItems(const std::vector<std::string>& items)
+{
+    ItemCounts counts;
+    for (const std::string& item : items) {
+        const SwatchItemKind kind = KindOf(item);
+        counts.captions += kind == SwatchItemKind::Text;
+        counts.separators += kind == SwatchItemKind::Separator;
+    }
+    return counts;
+}
+
+}  // namespace
+
+std::string FileNameForHeader(const PaletteFormat& format, const std::filesystem::path& file, ExchangeNotes& notes)
+{
+    Cp950Encoding name = Utf8ToCp950(file.filename().string(), '?');
+    if (format.namesTheFile && !name.ok())
+        notes.push_back({ExchangeNoteKind::FileNameNotInCp950, static_cast<int>(name.unmappable.size())});
+    return std::move(name.bytes);
+}
+
 std::string ExportPalette(const PaletteFormat& format, const ExportSource& source, ExchangeNotes& notes)
 {
-    int captions = 0, separators = 0;
-    bool underCaption = false;
-    for (std::size_t i = 0; i < source.items.size(); ++i) {
-        const SwatchItemKind kind = KindOf(source.items[i]);
-        captions += kind == SwatchItemKind::Text;
-        if (kind == SwatchItemKind::Separator) {
-            // Where colours carry their captions as names, a separator that ends a
-            // caption's group right before a colour comes back as it was.
-            const bool carried = format.keepsCaptions && underCaption && i + 1 < source.items.size() &&
-                                 KindOf(source.items[i + 1]) == SwatchItemKind::Color;
-            separators += !carried;
+    ExchangeNotes written;
+    std::string bytes = format.write(source, written);
+    if (!format.keepsEverything) {
+        ItemCounts lost = CountItems(source.items);
+        // What a format keeps depends on where captions and separators stand, so
+        // the file is read back to count exactly what comes again.
+        ImportedItems back;
+        if (format.read != nullptr && format.read(bytes, back)) {
+            const ItemCounts kept = CountItems(back.items);
+            lost.captions = std::max(0, lost.captions - kept.captions);
+            lost.separators = std::max(0, lost.separators - kept.separators);
         }
-        if (kind != SwatchItemKind::Color)
-            underCaption = kind == SwatchItemKind::Text;
+        if (lost.captions > 0)
+            notes.push_back({ExchangeNoteKind::CaptionsDropped, lost.captions});
+        if (lost.separators > 0)
+            notes.push_back({ExchangeNoteKind::SeparatorsDropped, lost.separators});
     }
-    if (!format.keepsCaptions && captions > 0)
-        notes.push_back({ExchangeNoteKind::CaptionsDropped, captions});
-    if (!format.keepsSeparators && separators > 0)
-        notes.push_back({ExchangeNoteKind::SeparatorsDropped, separators});
-    return format.write(source, notes);
+    notes.insert(notes.end(), written.begin(), written.end());
+    return bytes;
 }
 
 }  // namespace pigmora

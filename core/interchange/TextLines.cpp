@@ -16,6 +16,21 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
+std::string OneLineText(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\0')
+            continue;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        line += c < 0x20 || c == 0x7F ? ' ' : static_cast<char>(c);
+    }
+    return line;
+}
+
 std::string UpperAscii(std::string_view text)
 {
     std::string upper(text);

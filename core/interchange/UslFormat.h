@@ -8,16 +8,13 @@
 
 namespace pigmora {
 
-// The name of a colour is its caption (as UTF-8, markup written as entities) or
-// "#RRGGBB".
+// The name of a colour is ColorName's (as UTF-8, markup written as entities).
 std::string WriteUslPalette(const ExportSource& source, ExchangeNotes& notes);
-// Reads every line holding "<color " before its first "/>" with RVALUE=, GVALUE=
-// and BVALUE= followed by digits (letter case ignored, double quotes removed);
-// other lines are skipped. A name other than the hex code becomes a caption.
+// Reads every <color .../> element (letter case ignored) whose attributes rvalue,
+// gvalue and bvalue start with digits; values past 255 are limited to 255, and a
+// name becomes a caption as in the other formats. An element must stand on one
+// line; malformed ones are skipped. Refused when the file has neither a
+// <swatches> element nor a colour, or ends before </swatches>.
 bool ReadUslPalette(std::string_view bytes, ImportedItems& out);
-
-// The number made of the digits right after the seven-character attribute name
-// found at position (counted from 1); -1 when no digit stands there.
-int DigitsAfter(std::string_view text, std::size_t position);
 
 }  // namespace pigmora

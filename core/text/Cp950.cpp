@@ -259,7 +259,7 @@ std::string Cp950ToUtf8(std::string_view bytes)
     return out;
 }
 
-Cp950Encoding Utf8ToCp950(std::string_view utf8)
+Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement)
 {
     const Cp950Tables& tables = Tables();
     Cp950Encoding result;
@@ -267,6 +267,8 @@ Cp950Encoding Utf8ToCp950(std::string_view utf8)
     const auto noteUnmappable = [&](char32_t cp) {
         if (result.unmappable.find(cp) == std::u32string::npos)
             result.unmappable += cp;
+        if (replacement != '\0')
+            result.bytes += replacement;
     };
     std::size_t pos = 0;
     while (pos < utf8.size()) {

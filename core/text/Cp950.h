@@ -18,12 +18,14 @@ std::string Cp950ToUtf8(std::string_view bytes);
 struct Cp950Encoding {
     std::string bytes;
     // Code points that code page 950 cannot hold, once each in order of first
-    // appearance. They are left out of `bytes`; malformed UTF-8 is listed as U+FFFD.
+    // appearance. They are left out of `bytes` (or stand there as the replacement
+    // byte); malformed UTF-8 is listed as U+FFFD.
     std::u32string unmappable;
     bool ok() const { return unmappable.empty(); }
 };
 
-Cp950Encoding Utf8ToCp950(std::string_view utf8);
+// `replacement`, when not 0, is written for every character left out.
+Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement = '\0');
 
 // Appends the code point to UTF-8 text.
 void AppendUtf8(std::string& out, char32_t cp);

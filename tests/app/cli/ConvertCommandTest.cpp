@@ -117,11 +117,15 @@ void ConvertCommandTest::failsWithOneClearLine_data()
     QTest::newRow("export-only input") << "a.css" << QByteArray("x") << "b.aco" << "unknown input extension";
     QTest::newRow("unknown output") << "a.act" << QByteArray(3, '\x10') << "b.png" << "unknown output extension";
     QTest::newRow("missing input") << "missing.act" << QByteArray() << "b.aco" << "missing.act";
-    QTest::newRow("malformed gpl") << "a.gpl" << QByteArray("255 0 0 Red\n") << "b.aco" << "not a valid GPL file";
-    QTest::newRow("malformed ase") << "a.ase" << QByteArray("ASEX\0\1\0\0", 8) << "b.gpl" << "not a valid ASE file";
-    QTest::newRow("malformed aco") << "a.aco" << QByteArray("\0\1", 2) << "b.gpl" << "not a valid ACO file";
+    QTest::newRow("malformed gpl") << "a.gpl" << QByteArray("255 0 0 Red\n") << "b.aco" << "not in the GPL format";
+    QTest::newRow("malformed ase") << "a.ase" << QByteArray("ASEX\0\1\0\0", 8) << "b.gpl" << "not in the ASE format";
+    QTest::newRow("cut aco") << "a.aco" << QByteArray("\0\1", 2) << "b.gpl" << "the ACO file is cut short";
     QTest::newRow("acf without data") << "a.acf" << QByteArray("ACF 1.0\r\n65535 0 0\r\n") << "b.gpl"
-                                      << "not a valid ACF file";
+                                      << "not in the ACF format";
+    QTest::newRow("ase promising more blocks") << "a.ase" << QByteArray("ASEF\0\1\0\0\0\0\0\5\xC0\2\0\0\0\0", 18)
+                                               << "b.gpl" << "the ASE file is cut short";
+    QTest::newRow("random bytes as usl") << "a.usl" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "b.gpl"
+                                         << "not in the USL format";
     QTest::newRow("output folder missing") << "a.act" << QByteArray(3, '\x10') << "no/such/b.aco" << "no/such/b.aco";
 }
 
@@ -161,11 +165,20 @@ void ConvertCommandTest::warnsAboutWhatTheFormatLoses()
     WriteWholeFile(input, "GIMP Palette\nName: x\n#\n255 0 0 Red\n0 0 255 Blue\n");
     const Run toAct = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.act"))});
     QCOMPARE(toAct.status, 0);
-    QVERIFY2(toAct.err.contains(QStringLiteral("warning: ACT keeps no captions; 2 caption(s) left out")),
+    QVERIFY2(toAct.err.contains(QStringLiteral("warning: ACT does not keep 2 caption(s) of the palette; left out")),
              qPrintable(toAct.err));
     const Run toAco = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.aco"))});
     QCOMPARE(toAco.status, 0);
     QCOMPARE(toAco.err, QString());
+
+    // Headings above a separator, as the related-colours tool saves its blocks.
+    const QString blocks = dir_.filePath(QStringLiteral("blocks.color"));
+    WriteWholeFile(blocks, "Tints \r\n-\r\n255\r\n65280\r\nShades \r\n-\r\n16711680\r\n-\r\n-\r\n0\r\n");
+    const Run toGpl = Pigmora({QStringLiteral("convert"), blocks, dir_.filePath(QStringLiteral("blocks.gpl"))});
+    QCOMPARE(toGpl.status, 0);
+    QCOMPARE(toGpl.err, QStringLiteral("pigmora convert: warning: GPL does not keep 2 caption(s) of the palette; left out\n"
+                                       "pigmora convert: warning: GPL does not keep 4 separator line(s) of the palette; "
+                                       "left out\n"));
 }
 
 void ConvertCommandTest::helpListsTheCommandAndFormats()

@@ -185,7 +185,25 @@ private slots:
         source.items = kSet;
         ExchangeNotes notes;
         QCOMPARE(file.readAll().toStdString(), WriteAcoPalette(source, notes));
-        QCOMPARE(s.boxes.Shown().size(), 0);
+        // The separator between red and the caption "Sky" does not come back from ACO.
+        QCOMPARE(s.boxes.Shown().size(), 1);
+        QCOMPARE(s.LastBox(), QStringLiteral("ACO 檔案無法保存色票中的 1 條分隔線，已省略。"));
+    }
+
+    void exportSaysWhatTheFormatDrops()
+    {
+        Session s;
+        s.OpenSet();
+        const QString path = QString::fromStdString((s.f.Folder() / "out.act").string());
+        s.RunWizard("N14", [&](Session& w) {
+            w.ChooseFormat(QStringLiteral("ACT"));
+            w.Press(Qt::Key_Return);
+            w.TypePath(path);
+            w.Press(Qt::Key_Return);
+        });
+        QCOMPARE(s.LastBox(), QStringLiteral("ACT 檔案無法保存色票中的 1 個文字項目，已省略。\n"
+                                             "ACT 檔案無法保存色票中的 1 條分隔線，已省略。"));
+        QVERIFY(QFile::exists(path));
     }
 
     void exportPathErrorsKeepTheWizardOpen_data()
@@ -347,18 +365,19 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("asksForSet");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << "ACO" << QByteArray() << false << "找不到檔案!!\n";
-        QTest::newRow("acf without data") << "ACF" << QByteArray("ACF 1.0\r\n65535 0 0\r\n") << true << "無法匯入檔案!!";
-        QTest::newRow("not an ase file") << "ASE" << QByteArray("nothing") << true << "無法匯入檔案!!";
+        QTest::newRow("missing file") << "ACO" << QByteArray() << "找不到檔案!!\n";
+        QTest::newRow("acf without data") << "ACF" << QByteArray("ACF 1.0\r\n65535 0 0\r\n")
+                                          << "無法匯入檔案!!\n這不是 ACF 格式的檔案。";
+        QTest::newRow("not an ase file") << "ASE" << QByteArray("nothing") << "無法匯入檔案!!\n這不是 ASE 格式的檔案。";
+        QTest::newRow("aco cut short") << "ACO" << QByteArray("\0\1\0\2\0\0\xFF\xFF", 8)
+                                       << "無法匯入檔案!!\n檔案不完整，在顏色資料中途結束。";
     }
 
     void importFailuresSayWhatWentWrong()
     {
         QFETCH(QString, format);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, asksForSet);
         QFETCH(QString, message);
         Session s;
         const QString path = QString::fromStdString((s.f.Folder() / "in.file").string());
@@ -367,6 +386,12 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
+        const auto setFiles = [&s] {
+            std::error_code error;
+            const fs::directory_iterator files(s.f.Folder() / "colors", error);
+            return error ? 0 : std::distance(fs::begin(files), fs::end(files));
+        };
+        const auto setsBefore = setFiles();
         bool stayed = false;
         s.RunWizard("N15", [&](Session& w) {
             w.ChooseFormat(format);
@@ -375,12 +400,12 @@ private slots:
             w.Press(Qt::Key_Return);
             w.Press(Qt::Key_Return);
             stayed = w.wizard->isVisible() && w.Page() == 2;
-        }, asksForSet ? QStringLiteral("fresh") : QString());
+        });
         QVERIFY(stayed);
         QCOMPARE(s.LastBox(), bytes.isEmpty() ? message + path : message);
+        // The file is read before a new set is asked for: a failure leaves no set behind.
         QCOMPARE(s.dialogs.Unexpected(), 0);
-        // A set made on the way stays, empty.
-        QCOMPARE(fs::exists(s.f.Folder() / "colors" / "fresh.color"), asksForSet);
+        QCOMPARE(setFiles(), setsBefore);
     }
 };
 

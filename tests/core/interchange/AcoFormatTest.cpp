@@ -104,13 +104,33 @@ TEST(AcoFormatTest, SkipsOtherSpacesAndCountsThem)
     EXPECT_EQ(out.notes, (ExchangeNotes{{ExchangeNoteKind::UnsupportedSpace, 2}}));
 }
 
-TEST(AcoFormatTest, DropsARecordCutShort)
+TEST(AcoFormatTest, RefusesWhatIsNotAnAcoFileOrIsCutShort)
 {
+    ExchangeNotes notes;
+    const std::string whole = WriteAcoPalette(SourceOf({TextItemText("Sea"), Color(1, 2, 3), Color(4, 5, 6)}), notes);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        ImportRefusal refusal;
+    };
+    const Case cases[] = {
+        {"no count", Bytes("00 01 00"), ImportRefusal::CutShort},
+        {"empty", "", ImportRefusal::NotThisFormat},
+        {"a JPEG", Bytes("FF D8 FF E0 00 10 4A 46 49 46 00 01"), ImportRefusal::NotThisFormat},
+        {"version 3", Bytes("00 03 00 00"), ImportRefusal::NotThisFormat},
+        {"count promises two", Bytes("00 01 00 02") + Record(0, 0xFF00, 0, 0, 0), ImportRefusal::CutShort},
+        {"inside a record", Bytes("00 01 00 01") + Record(0, 0xFF00, 0, 0, 0).substr(0, 7), ImportRefusal::CutShort},
+        {"inside the names", whole.substr(0, whole.size() - 5), ImportRefusal::CutShort},
+    };
+    for (const Case& c : cases) {
+        ImportedItems out;
+        EXPECT_FALSE(ReadAcoPalette(c.bytes, out)) << c.name;
+        EXPECT_EQ(out.refusal, c.refusal) << c.name;
+    }
+    // The version-1 section alone is a whole file.
     ImportedItems out;
-    const std::string bytes = Bytes("00 01 00 02") + Record(0, 0xFF00, 0, 0, 0) + Record(0, 0, 0xFF00, 0, 0).substr(0, 7);
-    ASSERT_TRUE(ReadAcoPalette(bytes, out));
-    EXPECT_EQ(out.items, Items{Color(255, 0, 0)});
-    EXPECT_EQ(out.notes, (ExchangeNotes{{ExchangeNoteKind::CutShort, 1}}));
+    EXPECT_TRUE(ReadAcoPalette(whole.substr(0, 4 + 2 * 10), out));
+    EXPECT_EQ(out.items, (Items{Color(1, 2, 3), Color(4, 5, 6)}));
 }
 
 TEST(AcoFormatTest, ReadsAFileThatStartsWithVersionTwo)
@@ -120,13 +140,6 @@ TEST(AcoFormatTest, ReadsAFileThatStartsWithVersionTwo)
     ImportedItems out;
     ASSERT_TRUE(ReadAcoPalette(bytes, out));
     EXPECT_EQ(out.items, (Items{TextItemText("Grass"), Color(0, 255, 0), "-", Color(0, 0, 255)}));
-}
-
-TEST(AcoFormatTest, RefusesAFileWithoutACount)
-{
-    ImportedItems out;
-    EXPECT_FALSE(ReadAcoPalette(Bytes("00 01 00"), out));
-    EXPECT_FALSE(ReadAcoPalette("", out));
 }
 
 TEST(AcoFormatTest, WritesTheFirst65535ColorsOfALargerSet)

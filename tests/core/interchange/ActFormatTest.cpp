@@ -51,9 +51,14 @@ class ActReadTest : public testing::TestWithParam<ActReadCase> {};
 TEST_P(ActReadTest, ReadsTheRightNumberOfColors)
 {
     ImportedItems out;
+    if (GetParam().cutShort) {
+        EXPECT_FALSE(ReadActPalette(GetParam().bytes, out));
+        EXPECT_EQ(out.refusal, ImportRefusal::CutShort);
+        return;
+    }
     ASSERT_TRUE(ReadActPalette(GetParam().bytes, out));
     EXPECT_EQ(out.items.size(), GetParam().colors);
-    EXPECT_EQ(!out.notes.empty(), GetParam().cutShort);
+    EXPECT_TRUE(out.notes.empty());
 }
 
 std::string Table(std::size_t count, std::string trailer = {})
@@ -69,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ActReadCase{"CountTooLarge", Table(256, Bytes("01 01 00 05")), 256, false},
                     ActReadCase{"Plain768", Table(256), 256, false},
                     ActReadCase{"PlainLong", Table(300), 300, false},
-                    ActReadCase{"IncompleteLastColour", Table(2) + "\x01", 2, true},
-                    ActReadCase{"TwoStrayBytes", Table(5) + "\x01\x02", 5, true},
+                    ActReadCase{"IncompleteLastColour", Table(2) + "\x01", 0, true},
+                    ActReadCase{"TwoStrayBytes", Table(5) + "\x01\x02", 0, true},
                     ActReadCase{"Empty", "", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,11 +12,21 @@ namespace {
 using namespace testing_support;
 using Items = std::vector<std::string>;
 
-TEST(GplFormatTest, WritesHeaderAndNamedColors)
+TEST(GplFormatTest, WritesGimpsOwnLayout)
 {
+    // "%3d %3d %3d<TAB>name": GIMP takes everything after the TAB as the name.
     ExchangeNotes notes;
     EXPECT_EQ(WriteGplPalette(SourceOf(MixedSet(), "\xAC\xF5"), notes),
-              "GIMP Palette\nName: \xE7\xB4\x85\nColumns: 0\n#\n255   0   0 \t#FF0000\n  0   0 255 \tSky\n");
+              "GIMP Palette\nName: \xE7\xB4\x85\nColumns: 0\n#\n255   0   0\t#FF0000\n  0   0 255\tSky #0000FF\n");
+}
+
+TEST(GplFormatTest, NameStartsRightAfterTheTabAndKeepsItsSpaces)
+{
+    const std::string text = "GIMP Palette\n255 0 0\t  Lead \n0 0 255   Spaced\n1 2 3 \tOld layout\n";
+    ImportedItems out;
+    ASSERT_TRUE(ReadGplPalette(text, out));
+    EXPECT_EQ(out.items, (Items{TextItemText("  Lead "), Color(255, 0, 0), TextItemText("Spaced"), Color(0, 0, 255),
+                                TextItemText("Old layout"), Color(1, 2, 3)}));
 }
 
 TEST(GplFormatTest, ReadsColorsAndNamesAndSkipsWhatIsNotAColor)
@@ -71,21 +81,33 @@ TEST(AseFormatTest, RoundTripKeepsColorsAndGroups)
     EXPECT_EQ(out.items, items);
 }
 
-TEST(AseFormatTest, BlockRunningPastTheEndStopsTheReading)
+TEST(AseFormatTest, ColorNamesBecomeCaptionsInAndOutOfGroups)
 {
-    ExchangeNotes notes;
-    std::string bytes = WriteAsePalette(SourceOf({Color(1, 2, 3), Color(4, 5, 6)}), notes);
-    bytes.resize(bytes.size() - 3);
+    std::string bytes = Bytes("41 53 45 46 00 01 00 00 00 00 00 05");
+    const auto block = [&](std::uint16_t type, std::u16string_view name, bool color) {
+        std::string data;
+        AppendU16(data, static_cast<std::uint16_t>(name.size() + 1));
+        AppendUtf16Be(data, name);
+        AppendU16(data, 0);
+        if (color) {
+            data += "RGB ";
+            for (const float v : {1.0f, 0.0f, 0.0f})
+                AppendFloat(data, v);
+            AppendU16(data, 2);
+        }
+        AppendU16(bytes, type);
+        AppendU32(bytes, static_cast<std::uint32_t>(data.size()));
+        bytes += data;
+    };
+    block(0x0001, u"Signal", true);
+    block(0xC001, u"Brand", false);
+    block(0x0001, u"#FF0000", true);
+    block(0x0001, u"Brand red", true);
+    block(0xC002, u"", false);
     ImportedItems out;
     ASSERT_TRUE(ReadAsePalette(bytes, out));
-    EXPECT_EQ(out.items, Items{Color(1, 2, 3)});
-    EXPECT_EQ(out.notes, (ExchangeNotes{{ExchangeNoteKind::CutShort, 1}}));
-
-    // A length field far beyond the file.
-    std::string huge = Bytes("41 53 45 46 00 01 00 00 00 00 00 01 00 01 7F FF FF FF 00");
-    ImportedItems none;
-    ASSERT_TRUE(ReadAsePalette(huge, none));
-    EXPECT_TRUE(none.items.empty());
+    EXPECT_EQ(out.items, (Items{TextItemText("Signal"), Color(255, 0, 0), TextItemText("Brand"), Color(255, 0, 0),
+                                TextItemText("Brand red"), Color(255, 0, 0)}));
 }
 
 TEST(AseFormatTest, ReadsOtherModelsAndSkipsUnknownOnes)

@@ -109,18 +109,28 @@ TEST_F(PaletteExchangeTest, DecliningTheNewSetImportsNothing)
     EXPECT_EQ(host.items, MixedSet());
 }
 
-TEST_F(PaletteExchangeTest, AcfWithoutDataFailsAfterTheNewSetWasMade)
+TEST_F(PaletteExchangeTest, RefusedFileCreatesNoSetAndSaysWhy)
 {
     TempFolder::Put(folder / "in.acf", "ACF 1.0\r\n65535 0 0\r\n");
     EXPECT_FALSE(exchange.Import("ACF", folder / "in.acf", false));
+    EXPECT_EQ(exchange.Refusal(), ImportRefusal::NotThisFormat);
+    TempFolder::Put(folder / "in.ase", Bytes("41 53 45 46 00 01 00 00 00 00 00 05 00 02 00 00 00 00"));
+    EXPECT_FALSE(exchange.Import("ASE", folder / "in.ase", false));
+    EXPECT_EQ(exchange.Refusal(), ImportRefusal::CutShort);
+    EXPECT_EQ(host.newSetAsked, 0);
+    EXPECT_EQ(host.items, MixedSet());
+
+    TempFolder::Put(folder / "in.act", Bytes("01 02 03"));
+    ASSERT_TRUE(exchange.Import("ACT", folder / "in.act", false));
+    EXPECT_EQ(exchange.Refusal(), std::nullopt);
     EXPECT_EQ(host.newSetAsked, 1);
-    EXPECT_TRUE(host.items.empty());
 }
 
 TEST_F(PaletteExchangeTest, MissingFileFails)
 {
-    EXPECT_FALSE(exchange.Import("ACO", folder / "missing.aco", true));
+    EXPECT_FALSE(exchange.Import("ACO", folder / "missing.aco", false));
     EXPECT_FALSE(exchange.LastError().empty());
+    EXPECT_EQ(host.newSetAsked, 0);
 }
 
 TEST_F(PaletteExchangeTest, NotesWhatTheFormatDrops)
@@ -131,10 +141,46 @@ TEST_F(PaletteExchangeTest, NotesWhatTheFormatDrops)
     ASSERT_TRUE(exchange.Export("HTML", folder / "a.html"));
     EXPECT_TRUE(exchange.Notes().empty());
 
-    // Names carry a separator that ends a caption's group, not one between unnamed colours.
-    host.items = {TextItemText("Cap"), Color(1, 1, 1), "-", Color(2, 2, 2), "-", Color(3, 3, 3)};
-    ASSERT_TRUE(exchange.Export("ACO", folder / "a.aco"));
-    EXPECT_EQ(exchange.Notes(), (ExchangeNotes{{ExchangeNoteKind::SeparatorsDropped, 1}}));
+    // Counted as reading the file back would give the set again.
+    struct Case {
+        const char* format;
+        Items items;
+        ExchangeNotes notes;
+    };
+    const Items headings = {TextItemText("Tints"), "-", Color(1, 1, 1), Color(2, 2, 2),
+                            TextItemText("Shades"), "-", Color(3, 3, 3), Color(4, 4, 4)};
+    const Case cases[] = {
+        // Names carry a separator that ends a caption's group, not one between unnamed colours.
+        {"ACO", {TextItemText("Cap"), Color(1, 1, 1), "-", Color(2, 2, 2), "-", Color(3, 3, 3)},
+         {{ExchangeNoteKind::SeparatorsDropped, 1}}},
+        // Headings above a separator stand over no colour's name.
+        {"ACO", headings, {{ExchangeNoteKind::CaptionsDropped, 2}, {ExchangeNoteKind::SeparatorsDropped, 2}}},
+        {"USL", headings, {{ExchangeNoteKind::CaptionsDropped, 2}, {ExchangeNoteKind::SeparatorsDropped, 2}}},
+        {"GPL", headings, {{ExchangeNoteKind::CaptionsDropped, 2}, {ExchangeNoteKind::SeparatorsDropped, 2}}},
+        // Groups keep them, but a separator between two colours outside groups is not kept.
+        {"ASE", headings, {}},
+        {"ASE", {Color(1, 1, 1), "-", Color(2, 2, 2)}, {{ExchangeNoteKind::SeparatorsDropped, 1}}},
+        {"ACT", headings, {{ExchangeNoteKind::CaptionsDropped, 2}, {ExchangeNoteKind::SeparatorsDropped, 2}}},
+        {"ACF", headings, {{ExchangeNoteKind::CaptionsDropped, 2}, {ExchangeNoteKind::SeparatorsDropped, 2}}},
+        // A caption over a second caption's colours is not told apart from it.
+        {"GPL", {TextItemText("Red"), Color(1, 1, 1), TextItemText("Red"), Color(2, 2, 2)},
+         {{ExchangeNoteKind::CaptionsDropped, 1}}},
+    };
+    for (const Case& c : cases) {
+        host.items = c.items;
+        ASSERT_TRUE(exchange.Export(c.format, folder / "notes.out"));
+        EXPECT_EQ(exchange.Notes(), c.notes) << c.format;
+    }
+}
+
+TEST_F(PaletteExchangeTest, FileNamesInHeadersStayOneLineOfCodePage950)
+{
+    ASSERT_TRUE(exchange.Export("ACF", folder / "two\nlines \xF0\x9F\x8E\xA8.acf"));
+    const std::string acf = TempFolder::Get(folder / "two\nlines \xF0\x9F\x8E\xA8.acf");
+    EXPECT_TRUE(acf.starts_with("ACF 1.0\r\ntwo lines ?.acf\r\nLibraryVersion: 1.0\r\n")) << acf.substr(0, 40);
+    EXPECT_EQ(exchange.Notes().front(), (ExchangeNote{ExchangeNoteKind::FileNameNotInCp950, 1}));
+    ASSERT_TRUE(exchange.Export("AI", folder / "a\rb.ai"));
+    EXPECT_NE(TempFolder::Get(folder / "a\rb.ai").find("\r\n%%Title: a b.ai\r\n"), std::string::npos);
 }
 
 // Every format that reads: export, import, same colours in the same order.

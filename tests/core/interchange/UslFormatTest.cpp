@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/swatch/SwatchFile.h"
 #include "core/text/LineReader.h"
+#include "core/text/SafeFile.h"
 #include "tests/core/interchange/PaletteTestSupport.h"
 
 namespace pigmora {
@@ -26,11 +30,32 @@ TEST(UslFormatTest, CaptionsAreEscapedNamesAndComeBack)
     const Items items = {TextItemText("a\"/><x y=\"&"), Color(1, 2, 3), TextItemText("\xAC\xF5"), Color(4, 5, 6)};
     ExchangeNotes notes;
     const std::string text = WriteUslPalette(SourceOf(items), notes);
-    EXPECT_NE(text.find("name=\"a&quot;/&gt;&lt;x y=&quot;&amp;\""), std::string::npos);
-    EXPECT_NE(text.find("name=\"\xE7\xB4\x85\""), std::string::npos);  // 紅 in UTF-8
+    EXPECT_NE(text.find("name=\"a&quot;/&gt;&lt;x y=&quot;&amp; #010203\""), std::string::npos);
+    EXPECT_NE(text.find("name=\"\xE7\xB4\x85 #040506\""), std::string::npos);  // 紅 in UTF-8
     ImportedItems out;
     ASSERT_TRUE(ReadUslPalette(text, out));
     EXPECT_EQ(out.items, items);
+}
+
+// The caption is a name, never an attribute of its own, and the name carries the code.
+TEST(UslFormatTest, CaptionHoldingAttributeTextComesBackWithItsColor)
+{
+    std::vector<std::string> items;
+    ASSERT_TRUE(LoadSwatchFile(PIGMORA_TEST_DATA_DIR "/palettes/caption.color", items));
+    ExchangeNotes notes;
+    ImportedItems out;
+    ASSERT_TRUE(ReadUslPalette(WriteUslPalette(SourceOf(items), notes), out));
+    EXPECT_EQ(out.items, items);
+}
+
+TEST(UslFormatTest, LineEndsInANameStayInItsCaption)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(PIGMORA_TEST_DATA_DIR "/palettes/lf-name.usl", bytes));
+    ImportedItems out;
+    ASSERT_TRUE(ReadUslPalette(bytes, out));
+    EXPECT_EQ(out.items, (Items{TextItemText("red 16711680 -"), Color(255, 0, 0), TextItemText("green"),
+                                Color(0, 255, 0)}));
 }
 
 struct LineCase {
@@ -44,8 +69,10 @@ class UslLineTest : public testing::TestWithParam<LineCase> {};
 TEST_P(UslLineTest, ReadsOrSkips)
 {
     ImportedItems out;
-    ASSERT_TRUE(ReadUslPalette(GetParam().line, out));
-    EXPECT_EQ(out.items.size(), GetParam().read ? 1u : 0u);
+    ASSERT_TRUE(ReadUslPalette(std::string("<swatches>\n") + GetParam().line + "\n</swatches>\n", out));
+    const auto colors = std::count_if(out.items.begin(), out.items.end(),
+                                      [](const std::string& item) { return KindOf(item) == SwatchItemKind::Color; });
+    EXPECT_EQ(colors, GetParam().read ? 1 : 0);
     if (GetParam().read) {
         EXPECT_EQ(out.items.back(), Color(255, 0, 16));
     }
@@ -56,21 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"Standard", "<color name=\"#FF0010\" rvalue=\"255\" gvalue=\"0\" bvalue=\"16\"/>", true},
                     LineCase{"UpperCase", "<COLOR RVALUE=\"255\" GVALUE=\"0\" BVALUE=\"16\"/>", true},
                     LineCase{"Unquoted", "<color rvalue=255 gvalue=0 bvalue=16 />", true},
-                    LineCase{"ValueAbove255Limited", "<color rvalue=\"999\" gvalue=\"0\" bvalue=\"16\"/>", true},
-                    LineCase{"SingleQuoted", "<color rvalue='255' gvalue='0' bvalue='16'/>", false},
-                    LineCase{"CloseBeforeTag", "<x/> <color rvalue=\"255\" gvalue=\"0\" bvalue=\"16\"/>", false},
+                    LineCase{"SingleQuoted", "<color rvalue='255' gvalue='0' bvalue='16'/>", true},
+                    LineCase{"ValueAbove255Limited", "<color rvalue=\"99999999999999\" gvalue=\"0\" bvalue=\"16\"/>", true},
+                    LineCase{"DigitsThenLetters", "<color rvalue=\"255px\" gvalue=\"0\" bvalue=\"16\"/>", true},
+                    LineCase{"AfterAnotherElement", "<x/> <color rvalue=\"255\" gvalue=\"0\" bvalue=\"16\"/>", true},
+                    LineCase{"AttributeNamesInAValue",
+                             "<color name=\"rvalue=1 gvalue=2 bvalue=3\" bvalue=\"16\" gvalue=\"0\" rvalue=\"255\"/>", true},
+                    LineCase{"ElementInsideAName", "<color name=\"<color rvalue=1 gvalue=2 bvalue=3/>\"/>", false},
+                    LineCase{"ValueNotADigit", "<color rvalue=\"x\" gvalue=\"0\" bvalue=\"16\"/>", false},
                     LineCase{"NoClose", "<color rvalue=\"255\" gvalue=\"0\" bvalue=\"16\">", false},
+                    LineCase{"UnclosedQuote", "<color rvalue=\"255 gvalue=\"0\" bvalue=\"16\"/>", false},
                     LineCase{"MissingBlue", "<color rvalue=\"255\" gvalue=\"0\"/>", false},
                     LineCase{"NoSpaceAfterTag", "<colors rvalue=\"255\" gvalue=\"0\" bvalue=\"16\"/>", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UslFormatTest, DigitsAfterReadsRightAfterTheName)
+TEST(UslFormatTest, RefusesWhatIsNotAListOrIsCutShort)
 {
-    EXPECT_EQ(DigitsAfter("RVALUE=255X", 1), 255);
-    EXPECT_EQ(DigitsAfter("  RVALUE=7", 3), 7);
-    EXPECT_EQ(DigitsAfter("RVALUE='255'", 1), -1);
-    EXPECT_EQ(DigitsAfter("RVALUE=", 1), -1);
-    EXPECT_EQ(DigitsAfter("RVALUE=99999999999999", 1), 999999999);
+    ExchangeNotes notes;
+    const std::string whole = WriteUslPalette(SourceOf({Color(1, 2, 3), Color(4, 5, 6)}), notes);
+    ImportedItems cut, random, bare;
+    EXPECT_FALSE(ReadUslPalette(whole.substr(0, whole.size() - 20), cut));
+    EXPECT_EQ(cut.refusal, ImportRefusal::CutShort);
+    EXPECT_FALSE(ReadUslPalette(Bytes("FF D8 FF E0 00 10 4A 46 49 46 00 01 3C 2F 3E"), random));
+    EXPECT_EQ(random.refusal, ImportRefusal::NotThisFormat);
+    // Colour elements without the list around them still read.
+    EXPECT_TRUE(ReadUslPalette("<color rvalue=\"1\" gvalue=\"2\" bvalue=\"3\"/>", bare));
+    EXPECT_EQ(bare.items, Items{Color(1, 2, 3)});
 }
 
 }  // namespace

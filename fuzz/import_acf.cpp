@@ -1,0 +1,8 @@
+// The ACF reader on any bytes (see PaletteImportCheck.h).
+#include "core/interchange/AcfFormat.h"
+#include "fuzz/PaletteImportCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return CheckImport(pigmora::ReadAcfPalette, data, size);
+}

@@ -1,0 +1,8 @@
+// The ACO reader on any bytes (see PaletteImportCheck.h).
+#include "core/interchange/AcoFormat.h"
+#include "fuzz/PaletteImportCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return CheckImport(pigmora::ReadAcoPalette, data, size);
+}
