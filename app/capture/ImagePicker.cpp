@@ -187,7 +187,7 @@ void ImagePicker::SpeedButton5Click()
 void ImagePicker::reject()
 {
     if (ui_->ColorList1->Items().Count() > 0 && AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"),
-                                                              QString(), MB_YESNO | MB_ICONWARNING) != IDYES)
+                                                              QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     QDialog::reject();
 }

@@ -491,7 +491,7 @@ void ScreenPicker::Cancel()
     if (!isVisible())
         return;
     if (PickMode == 1 && ColorList1_->Items().Count() > 0 &&
-        AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(), MB_YESNO | MB_ICONWARNING) != IDYES)
+        AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     BackToMainForm();
 }

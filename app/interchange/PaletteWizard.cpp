@@ -1,8 +1,10 @@
 #include "app/interchange/PaletteWizard.h"
 
 #include <QDate>
+#include <QListWidget>
 #include <QLocale>
 #include <QShowEvent>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/platform/Cp950Text.h"
@@ -77,6 +79,8 @@ PaletteWizard::PaletteWizard(ToolHost& host, std::int16_t mode, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::PaletteWizard>()), host_(host)
 {
     ui_->setupUi(this);
+    designedSize_ = size();
+    designedListHeight_ = ui_->ListBox1->height();
     // A fixed-size dialog: a title and a close button, nothing to maximise.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Exchange.Mode = mode;
@@ -105,9 +109,25 @@ void PaletteWizard::FormShow()
         if (Exporting() || format.read != nullptr)
             ui_->ListBox1->addItem(QString::fromLatin1(format.name.data(), static_cast<qsizetype>(format.name.size())));
     }
+    FitFormatList();
     ui_->ListBox1->setCurrentRow(0);
     ui_->ListBox1->setFocus();
     ListBox1Click();
+}
+
+void PaletteWizard::FitFormatList()
+{
+    // Every format in view without scrolling: the list, its page and the dialog
+    // grow by what the rows need beyond the designed height; the buttons move down.
+    QListWidget* list = ui_->ListBox1;
+    const int needed = list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth();
+    const int grow = std::max(0, needed - designedListHeight_);
+    const int moved = designedSize_.height() + grow - height();
+    list->resize(list->width(), designedListHeight_ + grow);
+    ui_->PageControl1->resize(ui_->PageControl1->width(), ui_->PageControl1->height() + moved);
+    for (QPushButton* button : {ui_->Button1, ui_->Button2, ui_->Button3})
+        button->move(button->x(), button->y() + moved);
+    setFixedSize(designedSize_.width(), designedSize_.height() + grow);
 }
 
 QString PaletteWizard::SelectedFormat() const

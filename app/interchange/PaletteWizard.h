@@ -44,9 +44,12 @@ private:
     void FinishExport();
     void FinishImport();
     void TellNotes();
+    void FitFormatList();
 
     std::unique_ptr<Ui::PaletteWizard> ui_;
     ToolHost& host_;
+    QSize designedSize_;
+    int designedListHeight_ = 0;
 };
 
 // Runs the wizard modally over the host's window; it starts on its first page with

@@ -322,12 +322,12 @@ void MainWindow::DeleteOpenSet()
     const SetFile set = SetEntry(ui_->ComboBox1->currentIndex());
     const QString name = QString::fromStdString(set.shownName);
     if (AppMessageBox(QStringLiteral("刪除色票「%1」後無法還原\n確定刪除嗎？").arg(name), QString(),
-                      MB_YESNO | MB_ICONWARNING) != IDYES)
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     const fs::path path = ColorsPath / set.fileName;
     if (IsWriteProtected(path) &&
         AppMessageBox(QStringLiteral("色票「%1」有防寫保護\n確定仍要刪除嗎？").arg(name), QString(),
-                      MB_YESNO | MB_ICONWARNING) != IDYES)
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     std::error_code error;
     if (!fs::remove(path, error) && error) {

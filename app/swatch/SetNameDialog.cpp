@@ -94,7 +94,7 @@ void SetNameDialog::Button1Click()
     }
     if (file && std::filesystem::exists(*file, error)) {
         if (AppMessageBox(QStringLiteral("已有相同名稱，確定覆蓋嗎？"), QString(),
-                          MB_YESNO | MB_ICONWARNING) != IDYES)
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return;
         Overwrite = true;
     }

@@ -211,7 +211,7 @@ void SwatchFolderDialog::SpeedButton7Click()
     if (!node || !node->parent())
         return;
     if (AppMessageBox(QStringLiteral("刪除目錄將一併刪除子目錄及色票且無法還原\n確定刪除目錄嗎？"), QString(),
-                      MB_YESNO | MB_ICONWARNING) != IDYES)
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     const fs::path folder = NodePath(node);
     const fs::path colorsRoot = appPath_ / "colors";

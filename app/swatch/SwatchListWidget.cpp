@@ -186,7 +186,7 @@ void SwatchListWidget::AddTextItem(const QString& text)
 void SwatchListWidget::DeleteSelected(int index, bool confirm)
 {
     if (confirm && AppMessageBox(QStringLiteral("刪除後無法還原\n確定刪除嗎？"), QString(),
-                                 MB_YESNO | MB_ICONWARNING) != IDYES)
+                                 MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     if (style_ == 4) {
         if (BlockIndex != -1)
@@ -201,7 +201,7 @@ void SwatchListWidget::DeleteSelected(int index, bool confirm)
 void SwatchListWidget::ClearItems(bool confirm)
 {
     if (confirm && AppMessageBox(QStringLiteral("清除全部後無法還原\n確定全部清除嗎？"), QString(),
-                                 MB_YESNO | MB_ICONWARNING) != IDYES)
+                                 MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     items_.ClearItems();
 }

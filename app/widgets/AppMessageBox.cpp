@@ -1,10 +1,13 @@
 #include "app/widgets/AppMessageBox.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "app/widgets/ApplicationTitle.h"
+#include "app/widgets/ModalDialogs.h"
 
 namespace pigmora {
 
@@ -27,10 +30,38 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// The window a box belongs to: the one in front, or the main window when the
+// program has no active window yet (a warning at start).
+QWidget* BoxOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget* main = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("MainForm"))
+            main = window;
+    }
+    return DialogOwner(main);
+}
+
+// A message box sizes itself to its text; a short text would cut its title.
+void MakeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    // The title bar's own buttons and margins take about this much beside the text.
+    constexpr int kTitleBarExtras = 140;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 int ShowRealBox(const MessageBoxRequest& request)
 {
-    QMessageBox box(IconOf(request.flags), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(IconOf(request.flags), request.title, request.text, QMessageBox::NoButton, BoxOwner());
+    // A dialog with a title and a close button; nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     struct Choice {
         const char* caption;
         QMessageBox::ButtonRole role;
@@ -56,6 +87,9 @@ int ShowRealBox(const MessageBoxRequest& request)
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& choice : choices)
         buttons.emplace_back(box.addButton(QString::fromUtf8(choice.caption), choice.role), choice.result);
+    const std::size_t defaultButton = (request.flags & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultButton].first));
+    MakeRoomForTitle(box);
     box.exec();
     for (const auto& [button, result] : buttons) {
         if (box.clickedButton() == button)

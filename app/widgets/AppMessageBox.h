@@ -22,6 +22,7 @@ enum MessageBoxFlags : unsigned {
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
+    MB_DEFBUTTON2 = 0x100,  // the second button (No, Cancel) answers Enter: for questions that destroy
 };
 
 enum MessageBoxResult : int {
@@ -39,7 +40,9 @@ struct MessageBoxRequest {
 
 using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
 
-// Shows the box owned by the application's active window; returns the button pressed.
+// Shows the box as a dialog owned by the window in front (or the main window), wide
+// enough to show its title; returns the button pressed. Enter presses the first
+// button unless MB_DEFBUTTON2 is given.
 int AppMessageBox(const QString& text, const QString& title = {}, unsigned flags = MB_OK);
 
 // Installs the handler that answers every box from now on (an empty one restores real boxes).

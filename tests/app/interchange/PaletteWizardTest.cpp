@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -118,6 +119,15 @@ struct Session {
     QString LastBox() const { return boxes.Shown().isEmpty() ? QString() : boxes.Shown().last().text; }
 };
 
+// Whether the whole list is in view, without scrolling, with the buttons below it.
+bool AllFormatsInView(QDialog& wizard, QListWidget* list)
+{
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    const auto* finish = wizard.findChild<QPushButton*>(QStringLiteral("Button2"));
+    return list->verticalScrollBar()->maximum() == 0 && last.bottom() < list->viewport()->height() &&
+           finish->geometry().bottom() < wizard.height() && finish->y() > list->geometry().bottom();
+}
+
 QStringList Formats(QListWidget* list)
 {
     QStringList names;
@@ -151,6 +161,7 @@ private slots:
         s.RunWizard("N14", [&](Session& w) {
             QCOMPARE(w.wizard->windowTitle(), QStringLiteral("匯出色票精靈"));
             exported = Formats(w.Find<QListWidget>("ListBox1"));
+            QVERIFY(AllFormatsInView(*w.wizard, w.Find<QListWidget>("ListBox1")));
             explanation = w.Find<QLabel>("StaticText1")->text();
             w.ChooseFormat(QStringLiteral("AI"));
             QCOMPARE(w.Find<QLabel>("StaticText1")->text(), QStringLiteral("支援此格式的軟體：Illustrator。"));
@@ -158,6 +169,7 @@ private slots:
         s.RunWizard("N15", [&](Session& w) {
             QCOMPARE(w.wizard->windowTitle(), QStringLiteral("匯入色票精靈"));
             imported = Formats(w.Find<QListWidget>("ListBox1"));
+            QVERIFY(AllFormatsInView(*w.wizard, w.Find<QListWidget>("ListBox1")));
         });
         QCOMPARE(exported, QStringList({"COLOR", "ACT", "ACF", "ACO", "AI", "USL", "CSS", "HTML", "GPL", "ASE"}));
         QCOMPARE(imported, QStringList({"COLOR", "ACT", "ACF", "ACO", "USL", "GPL", "ASE"}));

@@ -228,7 +228,7 @@ private slots:
         s.boxes.Answer(IDNO);
         s.Click("SpeedButton7");
         QCOMPARE(s.Messages(), QStringList{"刪除目錄將一併刪除子目錄及色票且無法還原\n確定刪除目錄嗎？"});
-        QCOMPARE(s.boxes.Shown().front().flags, unsigned(MB_YESNO | MB_ICONWARNING));
+        QCOMPARE(s.boxes.Shown().front().flags, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
         QVERIFY(fs::exists(s.Colors() / "a" / "inner" / "deep.color"));
         QVERIFY(s.Node("a"));
         QVERIFY(!s.form->Changed);

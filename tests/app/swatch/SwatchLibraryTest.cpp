@@ -319,6 +319,7 @@ private slots:
         f.Window().DeleteOpenSet();
         QCOMPARE(boxes.Shown().size(), 2);
         QCOMPARE(boxes.Shown()[1].text, QString("刪除色票「a」後無法還原\n確定刪除嗎？"));
+        QVERIFY(boxes.Shown()[1].flags & MB_DEFBUTTON2);  // Enter keeps the set
     }
 
     void storeAfterAFailedStartWritesANewSet_data()

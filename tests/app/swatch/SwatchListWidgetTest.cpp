@@ -112,6 +112,7 @@ private slots:
         QCOMPARE(shown.list.Items().Items(), (Items{"2", "3"}));
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].text, QString("刪除後無法還原\n確定刪除嗎？"));
+        QVERIFY(boxes.Shown()[0].flags & MB_DEFBUTTON2);  // Enter keeps the colour
         // Delete with nothing selected still asks, then changes nothing.
         shown.list.N9Click();
         boxes.Answer(IDYES);
