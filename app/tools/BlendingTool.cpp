@@ -5,6 +5,7 @@
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/toolhost/ToolHost.h"
+#include "core/swatch/SwatchItem.h"
 #include "core/tools/Blending.h"
 #include "ui_BlendingTool.h"
 
@@ -37,8 +38,8 @@ BlendingTool::BlendingTool(ToolHost& host)
     for (QToolButton* swap : {ui_->SpeedButton1, ui_->SpeedButton3})
         swap->setIcon(ButtonGlyph(QStringLiteral("swap")));
     SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton4);
-    for (SwatchListWidget* list : {ui_->ColorList1, ui_->ColorList2})
-        PrepareResultList(list);
+    PrepareResultList(ui_->ColorList1, QStringLiteral("混色結果一"));
+    PrepareResultList(ui_->ColorList2, QStringLiteral("混色結果二"));
     BuildResultMenu({ui_->ColorList1, ui_->ColorList2}, {{"N6", "選取項目做為基準色", ui_->Panel1},
                                                          {"N7", "選取項目做為混色一", ui_->Panel2},
                                                          {"N8", "選取項目做為混色二", ui_->Panel3}});
@@ -49,6 +50,7 @@ BlendingTool::BlendingTool(ToolHost& host)
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &BlendingTool::SpeedButton2Click);
     connect(ui_->SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
     connect(ui_->ComboBox1, &QComboBox::currentTextChanged, this, &BlendingTool::ComboBox1Change);
+    connect(ui_->ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &BlendingTool::NormalizeSteps);
     for (QCheckBox* box : {ui_->CheckBox1, ui_->CheckBox2})
         connect(box, &QCheckBox::toggled, this, &BlendingTool::Recompute);
     GraduallyForm = this;
@@ -77,12 +79,19 @@ int BlendingTool::Steps() const
 
 void BlendingTool::ComboBox1Change()
 {
+    // Rewriting the text while it is typed would turn "10", two Backspaces and 5
+    // into "15": the lists follow a typed number, and the text is made normal only
+    // when the box is left or the count is used.
+    const std::string typed = ui_->ComboBox1->currentText().trimmed().toStdString();
+    if (IsDigits(typed))
+        Recompute();
+}
+
+void BlendingTool::NormalizeSteps()
+{
     const QString normal = QString::number(Steps());
-    if (ui_->ComboBox1->currentText() != normal) {
-        // Rewriting the text raises this handler again, which then finds it normal.
+    if (ui_->ComboBox1->currentText() != normal)
         ui_->ComboBox1->setCurrentText(normal);
-        return;
-    }
     Recompute();
 }
 
@@ -108,6 +117,7 @@ void BlendingTool::Recompute()
 
 void BlendingTool::SpeedButton2Click()
 {
+    NormalizeSteps();
     SaveAndClose(BlendSaveItems(ui_->ColorList1->Items().Items(), ui_->ColorList2->Items().Items(),
                                 ui_->CheckBox1->isChecked()));
 }

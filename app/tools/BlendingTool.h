@@ -24,10 +24,11 @@ public:
 
     SwatchListWidget* ColorList1() const;
     SwatchListWidget* ColorList2() const;
-    // The step count in use, as the box shows it after normalising.
+    // The step count the box's text stands for.
     int Steps() const;
 
-    void ComboBox1Change();    // normalises the typed count, then rebuilds
+    void ComboBox1Change();    // rebuilds while a count is typed; an empty box waits
+    void NormalizeSteps();     // writes the count back as the box should show it, then rebuilds
     void SpeedButton1Click();  // swap base and blend colour 1
     void SpeedButton3Click();  // swap base and blend colour 2
     void SpeedButton2Click();  // "確定存入色票"

@@ -55,10 +55,10 @@ ContrastTool::ContrastTool(ToolHost& host) : ToolWindow(host, true), ui_(std::ma
     ui_->Panel1->SetColor(host.CurrentColor());
     ui_->Panel2->SetColor(host.TemporaryColor(1));
     SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton4);
-    for (SwatchListWidget* list : {ui_->ColorList1, ui_->ColorList2}) {
-        PrepareResultList(list);
+    PrepareResultList(ui_->ColorList1, QStringLiteral("按一下項目做為背景色"));
+    PrepareResultList(ui_->ColorList2, QStringLiteral("按一下項目做為前景色"));
+    for (SwatchListWidget* list : {ui_->ColorList1, ui_->ColorList2})
         ReplaceListMenu(list, nullptr);
-    }
     PlaceWindow(true);
 
     connect(ui_->ColorList1, &SwatchListWidget::ListBoxClick, this,

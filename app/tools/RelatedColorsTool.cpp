@@ -21,8 +21,9 @@ RelatedColorsTool::RelatedColorsTool(ToolHost& host)
     ui_->Panel1->SetColor(host.CurrentColor());
     SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton1);
     const std::vector<SwatchListWidget*> lists{ui_->ColorList1, ui_->ColorList2, ui_->ColorList3};
-    for (SwatchListWidget* list : lists)
-        PrepareResultList(list);
+    PrepareResultList(ui_->ColorList1, QStringLiteral("類似色相"));
+    PrepareResultList(ui_->ColorList2, QStringLiteral("對比色相"));
+    PrepareResultList(ui_->ColorList3, QStringLiteral("相同色相"));
     BuildResultMenu(lists, {{"N6", "選取項目做為基準色", ui_->Panel1}});
     PlaceWindow(false);
 

@@ -58,10 +58,12 @@ void ToolWindow::MakeColorPanel(ColorPanel* panel)
     });
 }
 
-void ToolWindow::PrepareResultList(SwatchListWidget* list)
+void ToolWindow::PrepareResultList(SwatchListWidget* list, const QString& hint)
 {
     list->SetStyle(0);
     list->Items().AutoSave = false;
+    // A result list is not a swatch set: it says what it holds.
+    list->ListBox()->setToolTip(hint);
 }
 
 void ToolWindow::ReplaceListMenu(SwatchListWidget* list, std::function<void(QPoint)> showMenu)

@@ -45,7 +45,7 @@ protected:
     // The panel shows a hand and chooses its colour through the selection mode.
     void MakeColorPanel(ColorPanel* panel);
     // A result list: no information text, never written to a file.
-    static void PrepareResultList(SwatchListWidget* list);
+    static void PrepareResultList(SwatchListWidget* list, const QString& hint);
     // The lists show no menu of their own; showMenu, when given, shows the tool's.
     void ReplaceListMenu(SwatchListWidget* list, std::function<void(QPoint globalPosition)> showMenu);
     static void SetButtonGlyphs(QToolButton* save, QToolButton* close);

@@ -34,6 +34,10 @@ std::vector<ColorInt> BlendColors(ColorInt from, ColorInt to, int steps, bool in
 
 int NormalizeStepCount(std::string_view text)
 {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     if (!IsDigits(text))
         return kMinBlendSteps;
     int value = 0;

@@ -20,8 +20,8 @@ constexpr int kMaxBlendSteps = 255;
 // comes first and `to` last (steps + 2 colours).
 std::vector<ColorInt> BlendColors(ColorInt from, ColorInt to, int steps, bool includeEnds);
 
-// The step count of a typed text: its decimal value limited to 1..255. A text that
-// is not all digits, or too long a number to hold, counts as 1.
+// The step count of a typed text: its decimal value limited to 1..255, spaces around
+// it ignored. A text that is not all digits, or too long a number to hold, counts as 1.
 int NormalizeStepCount(std::string_view text);
 
 struct BlendLists {

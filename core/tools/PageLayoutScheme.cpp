@@ -83,13 +83,14 @@ void SetAchromatic(PageSchemeRecord& record, int s, int b)
     auto& t = record.t;
     Set(t[0], s, b);
     Set(t[1], 0, Bounce(b, 30));
-    // From 31 to 69 the step of 70 leaves the range either way; the brightness stops at 0.
-    Set(t[2], 0, std::clamp(Bounce(b, 70), 0, 100));
+    // From 31 to 69 the step of 70 leaves the range either way: a mid grey gets a
+    // white page rather than a black one.
+    const int background = Bounce(b, 70);
+    Set(t[2], 0, background < 0 ? 100 : background);
     Set(t[3], 0, Clamp((b + 90) % 100, 20));
-    // T4 keeps the last computation's saturation and brightness; the first time there is
-    // none worth keeping, so it takes T3's.
-    if (!record.achromaticSeen) Set(t[4], t[3].saturation, t[3].brightness);
-    record.achromaticSeen = true;
+    // T4 keeps the last computation's saturation and brightness; before the first
+    // there is none worth keeping, so it takes T3's.
+    if (!record.computed) Set(t[4], t[3].saturation, t[3].brightness);
 }
 
 }  // namespace
@@ -102,6 +103,7 @@ void ComputePageScheme(PageSchemeRecord& record, Rgb current, PageScheme scheme,
         SetAchromatic(record, hsb.saturation, hsb.brightness);
     else
         SetTone(record, hsb.saturation, hsb.brightness, scheme, tone);
+    record.computed = true;
     for (int i = 0; i < 5; ++i) {
         const Hsb& t = record.t[i];
         const Rgb rgb = HSBToRGB(t.hue, t.saturation, t.brightness);

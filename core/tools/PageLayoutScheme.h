@@ -20,11 +20,12 @@ enum class PageTone { Basic, Vivid, Sober, Bright, Dark, Pastel };
 struct PageSchemeRecord {
     std::array<Hsb, 5> t{};
     std::array<ColorInt, 5> c{};
-    bool achromaticSeen = false;  // an achromatic colour has been computed before
+    bool computed = false;  // a computation has been made before
 };
 
 // Recomputes the record for the current colour. An achromatic colour (red = green =
-// blue) ignores the tone.
+// blue) ignores the tone, keeps T4's saturation and brightness from the computation
+// before, and has a white page background where its own step would leave the range.
 void ComputePageScheme(PageSchemeRecord& record, Rgb current, PageScheme scheme, PageTone tone);
 
 // The colours of the preview, parts and texts.

@@ -85,6 +85,8 @@ private slots:
         QCOMPARE(PanelColor(*tool, "Panel2"), MakeColor(4, 5, 6));
         QCOMPARE(PanelColor(*tool, "Panel3"), MakeColor(7, 8, 9));
         QCOMPARE(FindIn<QComboBox>(*tool, "ComboBox1")->currentText(), QString("10"));
+        QCOMPARE(tool->ColorList1()->ListBox()->toolTip(), QString("混色結果一"));
+        QCOMPARE(tool->ColorList2()->ListBox()->toolTip(), QString("混色結果二"));
         QVERIFY(FindIn<QCheckBox>(*tool, "CheckBox1")->isChecked());
         QVERIFY(FindIn<QCheckBox>(*tool, "CheckBox2")->isChecked());
         for (const char* panel : {"Panel1", "Panel2", "Panel3"}) {
@@ -116,34 +118,54 @@ private slots:
         QVERIFY(s.List2().empty());
     }
 
-    void stepCountIsNormalisedOnEveryChange_data()
+    // The lists follow a number while it is typed; the box shows the normal count
+    // once it is left.
+    void stepCountIsNormalisedWhenLeft_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("pasted");
+        QTest::addColumn<int>("countWhileTyping");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("count");
-        QTest::newRow("300 typed") << "300" << false << "255" << 257;
-        QTest::newRow("abc typed") << "abc" << false << "1" << 3;
-        QTest::newRow("25 typed") << "25" << false << "25" << 27;
-        // Key by key the first 0 is already a 1.
-        QTest::newRow("007 typed") << "007" << false << "107" << 109;
-        QTest::newRow("007 pasted") << "007" << true << "7" << 9;
-        QTest::newRow("0 pasted") << "0" << true << "1" << 3;
-        QTest::newRow("-5 pasted") << "-5" << true << "1" << 3;
-        QTest::newRow("too long pasted") << "99999999999999" << true << "1" << 3;
-        QTest::newRow("empty") << "" << true << "1" << 3;
+        QTest::newRow("300 typed") << "300" << false << 257 << "255" << 257;
+        QTest::newRow("abc typed") << "abc" << false << 12 << "1" << 3;
+        QTest::newRow("25 typed") << "25" << false << 27 << "25" << 27;
+        QTest::newRow("007 typed") << "007" << false << 9 << "7" << 9;
+        QTest::newRow("007 pasted") << "007" << true << 9 << "7" << 9;
+        QTest::newRow("0 pasted") << "0" << true << 3 << "1" << 3;
+        QTest::newRow("-5 pasted") << "-5" << true << 12 << "1" << 3;
+        QTest::newRow("spaces around pasted") << " 12 " << true << 14 << "12" << 14;
+        QTest::newRow("too long pasted") << "99999999999999" << true << 3 << "1" << 3;
+        QTest::newRow("empty") << "" << true << 12 << "1" << 3;
     }
-    void stepCountIsNormalisedOnEveryChange()
+    void stepCountIsNormalisedWhenLeft()
     {
         QFETCH(QString, typed);
         QFETCH(bool, pasted);
+        QFETCH(int, countWhileTyping);
         QFETCH(QString, shown);
         QFETCH(int, count);
         Session s;
         pasted ? s.PasteSteps(typed) : s.TypeSteps(typed);
+        QCOMPARE(s.tool->ColorList1()->Items().Count(), countWhileTyping);
+        QCOMPARE(s.Find<QComboBox>("ComboBox1")->currentText(), typed);
+        QTest::keyClick(s.Find<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
         QCOMPARE(s.Find<QComboBox>("ComboBox1")->currentText(), shown);
         QCOMPARE(s.tool->ColorList1()->Items().Count(), count);
         QCOMPARE(s.tool->ColorList2()->Items().Count(), count);
+    }
+
+    void stepCountCanBeEmptiedWhileTyping()
+    {
+        Session s;
+        QLineEdit* edit = s.Find<QComboBox>("ComboBox1")->lineEdit();
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(s.Find<QComboBox>("ComboBox1")->currentText(), QString("5"));
+        QCOMPARE(s.tool->ColorList1()->Items().Count(), 7);
     }
 
     void chosenFromTheDropDown()

@@ -157,6 +157,9 @@ private slots:
         QCOMPARE(s.Matches(s.tool->ColorList2()), (Items{"0", "255", "0"}));
         QCOMPARE(s.tool->ColorList1()->GetStyle(), 0);
         QVERIFY(!s.tool->ResultMenu());  // no menu on these lists
+        // Their hints say what a click does, not how to drag swatches.
+        QCOMPARE(s.tool->ColorList1()->ListBox()->toolTip(), QString("按一下項目做為背景色"));
+        QCOMPARE(s.tool->ColorList2()->ListBox()->toolTip(), QString("按一下項目做為前景色"));
     }
 
     void noSetOpenEmptiesTheMatches()

@@ -60,6 +60,8 @@ private slots:
                         ColorItemText(MakeColor(255, 102, 102)), ColorItemText(MakeColor(255, 153, 153))}));
         QCOMPARE(s.tool->ColorList1()->GetStyle(), 0);
         QVERIFY(!s.tool->ColorList3()->Items().AutoSave);
+        QCOMPARE(s.tool->ColorList1()->ListBox()->toolTip(), QString("類似色相"));
+        QCOMPARE(s.tool->ColorList3()->ListBox()->toolTip(), QString("相同色相"));
     }
 
     void densityButtonsSetTheSizes_data()

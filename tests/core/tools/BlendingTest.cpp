@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, StepCount,
                          ::testing::Values(StepCase{"10", 10}, StepCase{"007", 7}, StepCase{"300", 255},
                                            StepCase{"255", 255}, StepCase{"256", 255}, StepCase{"1", 1},
                                            StepCase{"0", 1}, StepCase{"abc", 1}, StepCase{"", 1},
-                                           StepCase{"-5", 1}, StepCase{" 5", 1}, StepCase{"5x", 1},
+                                           StepCase{"-5", 1}, StepCase{" 5 ", 5}, StepCase{"5x", 1},
                                            StepCase{"2147483647", 255},
                                            // Too many digits for any number: refused as text.
                                            StepCase{"2147483648", 1}, StepCase{"99999999999999999999", 1}));

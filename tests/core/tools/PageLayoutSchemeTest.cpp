@@ -92,10 +92,12 @@ TEST(PageLayoutScheme, AGreyIgnoresTheTone)
     ComputePageScheme(second, {128, 128, 128}, PageScheme::Complementary, PageTone::Pastel);
     EXPECT_EQ(first.t, second.t);
     EXPECT_EQ(first.c, second.c);
-    // Brightness 50: T1 50 + 30; T2 50 - 70 stops at 0; T3 ((50 + 90) mod 100) + 20.
+    // Brightness 50: T1 50 + 30; T2 leaves the range either way and gives a white page;
+    // T3 ((50 + 90) mod 100) + 20.
     EXPECT_EQ(first.t[0], (Hsb{0, 0, 50}));
     EXPECT_EQ(first.t[1], (Hsb{180, 0, 80}));
-    EXPECT_EQ(first.t[2], (Hsb{0, 0, 0}));
+    EXPECT_EQ(first.t[2], (Hsb{0, 0, 100}));
+    EXPECT_EQ(PageColorsOf(first, PageScheme::Complementary).background, kWhite);
     EXPECT_EQ(first.t[3], (Hsb{180, 0, 60}));
 }
 
@@ -113,6 +115,13 @@ TEST(PageLayoutScheme, AchromaticT4TakesT3FirstThenKeepsItsValues)
     EXPECT_EQ(record.t[4], (Hsb{120, 35, 100}));
     ComputePageScheme(record, {0, 0, 0}, PageScheme::Contrasting, PageTone::Basic);
     EXPECT_EQ(record.t[4], (Hsb{240, 35, 100}));
+
+    // The first grey after a colour keeps that colour's T4 too: #6699CC, then #808080.
+    PageSchemeRecord fresh;
+    ComputePageScheme(fresh, {0x66, 0x99, 0xCC}, PageScheme::Contrasting, PageTone::Pastel);
+    ComputePageScheme(fresh, {0x80, 0x80, 0x80}, PageScheme::Contrasting, PageTone::Pastel);
+    EXPECT_EQ(fresh.t[4], (Hsb{240, 20, 90}));
+    EXPECT_EQ(PageColorsOf(fresh, PageScheme::Contrasting).footer, MakeColor(0xB7, 0xB7, 0xE5));
 }
 
 TEST(PageLayoutScheme, TextColorFollowsTheStrongerContrast)
