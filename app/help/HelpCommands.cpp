@@ -37,7 +37,11 @@ void OpenHelp(const fs::path& programFolder)
     for (const char* file : {kHelpFile, kUserGuide}) {
         const fs::path found = platform::FindDataFile(programFolder, file);
         if (!found.empty()) {
-            platform::OpenUrl(QUrl::fromLocalFile(QString::fromStdString(found.string())));
+            const QString path = QString::fromStdString(found.string());
+            platform::OpenUrl(QUrl::fromLocalFile(path), [path] {
+                AppMessageBox(QStringLiteral("無法開啟使用說明，請以瀏覽器開啟：\n") + path, QString(),
+                              MB_OK | MB_ICONINFORMATION);
+            });
             return;
         }
     }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -43,13 +45,41 @@ ToolTipBlocker* Blocker()
 
 }  // namespace
 
-void OpenUrl(const QUrl& url)
+void OpenUrl(const QUrl& url, std::function<void()> failed)
 {
+    const auto fail = [failed] {
+        if (failed)
+            failed();
+    };
     if (const OpenUrlHandler& handler = InstalledOpenUrlHandler()) {
-        handler(url);
+        if (!handler(url))
+            fail();
         return;
     }
-    QDesktopServices::openUrl(url);
+    // Qt starts xdg-open detached and never learns that nothing could open the
+    // address; its exit status says so. (It may stay while a browser it started
+    // in the foreground runs; the browser outlives it.)
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url))
+            fail();
+        return;
+    }
+    auto* process = new QProcess(qApp);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process, [process, fail](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            fail();
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, fail](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        fail();
+        process->deleteLater();
+    });
+    process->start(opener, {url.toString(QUrl::FullyEncoded)});
 }
 
 OpenUrlHandler SetOpenUrlHandler(OpenUrlHandler handler)

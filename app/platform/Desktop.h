@@ -9,10 +9,12 @@ class QWidget;
 
 namespace pigmora::platform {
 
-// Opens the address with the default handler. Tests install a handler that records
-// the address instead; it returns the handler installed before.
-void OpenUrl(const QUrl& url);
-using OpenUrlHandler = std::function<void(const QUrl&)>;
+// Opens the address with the default handler. When nothing could open it (no
+// browser registered, say), `failed` runs, possibly later from the event loop.
+// Tests install a handler that records the address instead and says whether it
+// was opened; it returns the handler installed before.
+void OpenUrl(const QUrl& url, std::function<void()> failed = {});
+using OpenUrlHandler = std::function<bool(const QUrl&)>;
 OpenUrlHandler SetOpenUrlHandler(OpenUrlHandler handler);
 
 // Keeps the window above other windows (or not) without moving or resizing it.

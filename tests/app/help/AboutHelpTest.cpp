@@ -22,9 +22,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct RecordedUrls {
-    RecordedUrls() : previous(SetOpenUrlHandler([this](const QUrl& url) { opened << url; })) {}
+    RecordedUrls() : previous(SetOpenUrlHandler([this](const QUrl& url) {
+        opened << url;
+        return opens;
+    })) {}
     ~RecordedUrls() { SetOpenUrlHandler(previous); }
     QList<QUrl> opened;
+    bool opens = true;  // whether something could open the address
     OpenUrlHandler previous;
 };
 
@@ -123,6 +127,21 @@ private slots:
             QCOMPARE(urls.opened,
                      QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString((f.Folder() / opened.toStdString()).string()))});
         }
+    }
+
+    // No browser registered: the guide is there, and the user is told where.
+    void guideThatNothingOpensIsNamed()
+    {
+        MainWindowFixture f;
+        Touch(f.Folder() / "guide" / "index.html");
+        RecordedUrls urls;
+        urls.opens = false;
+        ScriptedMessageBoxes boxes;
+        f.Find<QAction>("N10")->trigger();
+        QCOMPARE(urls.opened.size(), 1);
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Shown().front().text, QString("無法開啟使用說明，請以瀏覽器開啟：\n") +
+                                                 QString::fromStdString((f.Folder() / "guide" / "index.html").string()));
     }
 };
 

@@ -67,7 +67,10 @@ private slots:
     void firstStartUsesDefaultsAndWritesSixteenKeys()
     {
         std::vector<QUrl> opened;
-        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) { opened.push_back(url); });
+        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
         MainWindowFixture f;
         // Centred on the screen, black on the RGB page, RGB swatch style, options on.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -99,7 +102,10 @@ private slots:
     void startShowHandlingRunsOnceAndTopmostKeepsTheWindow()
     {
         std::vector<QUrl> opened;
-        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) { opened.push_back(url); });
+        const auto previous = platform::SetOpenUrlHandler([&](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
         const QString homePage =
             std::exchange(MainWindow::HomePageUrl, QStringLiteral("https://example.invalid/"));
         MainWindowFixture f;  // no config.ini: a first start
