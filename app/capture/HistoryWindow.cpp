@@ -9,6 +9,7 @@
 #include "core/capture/ColorHistory.h"
 #include "core/swatch/SwatchItem.h"
 #include "ui_HistoryWindow.h"
+#include "app/widgets/WindowKeys.h"
 
 namespace pigmora {
 
@@ -25,6 +26,7 @@ HistoryWindow::HistoryWindow(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt::W
     ui_->setupUi(this);
     setObjectName(QStringLiteral("HistoryForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
     setFixedSize(111, 308);
     SwatchListWidget* list = ui_->ColorList1;
     list->SetStyle(0);

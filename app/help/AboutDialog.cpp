@@ -9,6 +9,7 @@
 #include "app/platform/Desktop.h"
 #include "app/widgets/ModalDialogs.h"
 #include "ui_AboutDialog.h"
+#include "app/widgets/WindowKeys.h"
 
 #ifndef PIGMORA_VERSION
 #define PIGMORA_VERSION ""
@@ -34,6 +35,7 @@ AboutDialog::AboutDialog(const AboutLinks& links, QWidget* parent)
 {
     ui_->setupUi(this);
     setFixedSize(size());
+    CloseOnEscape(this);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 

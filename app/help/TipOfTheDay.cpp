@@ -9,6 +9,7 @@
 #include "app/platform/Random.h"
 #include "app/widgets/AppMessageBox.h"
 #include "ui_TipOfTheDay.h"
+#include "app/widgets/WindowKeys.h"
 
 namespace pigmora {
 
@@ -23,6 +24,7 @@ TipOfTheDay::TipOfTheDay(std::filesystem::path tipsFile, bool showAtStart, QWidg
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(size());
     TodayTip = this;
+    CloseOnEscape(this);
     ui_->CheckBox1->setChecked(showAtStart);
     connect(ui_->Button1, &QPushButton::clicked, this, &TipOfTheDay::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TipOfTheDay::Button2Click);

@@ -78,7 +78,9 @@ MainWindow::MainWindow(std::filesystem::path appPath, QWidget* parent)
     ui_->setupUi(this);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle());
-    setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));
+    // Every window of the program shows the program's icon, tool windows included.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));
+    setWindowIcon(QApplication::windowIcon());
     // A single-border window with system menu and minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -797,7 +799,7 @@ void MainWindow::FormShow()
     if (TipsAtStart && !TipShown) {
         TipShown = true;
         if (ShowTodayTip)
-            QTimer::singleShot(0, this, &MainWindow::N38Click);
+            QTimer::singleShot(0, this, &MainWindow::ShowTipsAtStart);
     }
 }
 

@@ -121,6 +121,7 @@ public:
     // --- the help menu ---
     void N10Click();  // "使用說明"
     void N38Click();  // "每日小秘訣": always a new tips window
+    void ShowTipsAtStart();  // the tips of a start, once no warning box is up
     void N11Click();  // "關於"
 
     // The maker's home page, opened on a first start; empty opens nothing.

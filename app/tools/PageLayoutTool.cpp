@@ -12,6 +12,7 @@
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/PageLayoutScheme.h"
 #include "ui_PageLayoutTool.h"
+#include "app/widgets/WindowKeys.h"
 
 namespace pigmora {
 
@@ -48,6 +49,7 @@ PageLayoutTool::PageLayoutTool(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt:
     ui_->setupUi(this);
     setObjectName(QStringLiteral("PageMatchForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
     setFixedSize(size());
     ui_->SpeedButton2->setIcon(ImageListIcon(images::kSave));
     ui_->SpeedButton1->setIcon(ImageListIcon(images::kClose));

@@ -12,6 +12,7 @@
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/Menus.h"
+#include "app/widgets/WindowKeys.h"
 #include "core/swatch/SwatchItem.h"
 
 namespace pigmora {
@@ -33,6 +34,7 @@ ToolWindow::ToolWindow(ToolHost& host, bool dialogBorder)
     : QWidget(nullptr, ToolWindowFlags(dialogBorder)), host_(host)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
 }
 
 void ToolWindow::PlaceWindow(bool onOwner)
@@ -52,6 +54,8 @@ void ToolWindow::MakeColorPanel(ColorPanel* panel)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // a white panel still shows its edge
     panel->setCursor(Qt::PointingHandCursor);
     panel->setToolTip(QStringLiteral("按一下更換顏色"));
+    // Reached with Tab and chosen with Space or Enter, as a button is.
+    panel->setFocusPolicy(Qt::StrongFocus);
     connect(panel, &ColorPanel::Clicked, this, [this, panel] {
         host_.EnterSelectMode(this, panel);
         hide();

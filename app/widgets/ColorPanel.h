@@ -1,6 +1,7 @@
 #pragma once
 // A panel filled with one colour (a colour integer), with an optional raised or
-// lowered edge, that reports clicks, double-clicks and right-button releases.
+// lowered edge, that reports clicks, double-clicks and right-button releases. Given a
+// focus policy, it shows its focus and is clicked with Space or Enter.
 
 #include <QFrame>
 #include <optional>
@@ -44,6 +45,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A panel that takes focus is clicked with Space or Enter.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ColorInt color_ = 0;

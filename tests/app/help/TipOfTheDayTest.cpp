@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QDialog>
 #include <QtTest>
 
 #include "app/help/TipOfTheDay.h"
@@ -183,6 +184,24 @@ private slots:
         QCOMPARE(TodayTip, nullptr);
         QCOMPARE(OpenTipWindows(), 0);
         QVERIFY(boxes.Shown().isEmpty());
+    }
+
+    // A warning box of the start is not covered: the tips wait until it is gone.
+    void tipsAtStartWaitForAWarningBox()
+    {
+        MainWindowFixture f;
+        WriteWholeFile(f.Folder() / "todaytip.ini", "a\r\nb\r\n");
+        QDialog warning;
+        warning.setModal(true);
+        warning.show();
+        f.TipsAtStart = true;
+        f.Restart();
+        QTest::qWait(250);
+        QCOMPARE(TodayTip, nullptr);
+        warning.close();
+        QTRY_VERIFY(TodayTip);
+        QCOMPARE(OpenTipWindows(), 1);
+        TodayTip->close();
     }
 
     void theMenuOpensANewWindowEachTime()
