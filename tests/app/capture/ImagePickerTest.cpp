@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(s.boxes.Shown().size(), captured ? 1 : 0);
         if (captured) {
             QCOMPARE(s.boxes.Shown()[0].text, QString("已有擷取顏色，確定放棄嗎？"));
-            QCOMPARE(s.boxes.Shown()[0].flags, MB_YESNO | MB_ICONWARNING);
+            QCOMPARE(s.boxes.Shown()[0].flags, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
         }
         QCOMPARE(s.boxes.Unexpected(), 0);
     }

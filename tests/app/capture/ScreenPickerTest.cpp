@@ -261,7 +261,7 @@ private slots:
         QTest::keyClick(s.picker->ColorList1()->ListBox(), Qt::Key_Escape);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Shown()[0].text, QStringLiteral("已有擷取顏色，確定放棄嗎？"));
-        QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONWARNING));
+        QCOMPARE(boxes.Shown()[0].flags, unsigned(MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2));
         QVERIFY(s.picker->isVisible());
         QCOMPARE(s.Captured().size(), std::size_t(1));
 
