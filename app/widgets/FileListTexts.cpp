@@ -28,14 +28,22 @@ QString FileTimeText(const QDateTime& time)
     return InterfaceLocale().toString(time, QStringLiteral("yyyy/MM/dd HH:mm"));
 }
 
+QString FileKindText(bool folder, const QString& suffix)
+{
+    if (folder) return QStringLiteral("資料夾");
+    if (suffix.isEmpty()) return QStringLiteral("檔案");
+    return suffix.toUpper() + QStringLiteral(" 檔案");
+}
+
 QVariant FileListTexts::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || (index.column() != kSizeColumn && index.column() != kDateColumn))
+    if (role != Qt::DisplayRole || index.column() < kSizeColumn || index.column() > kDateColumn)
         return QIdentityProxyModel::data(index, role);
     const QString path = index.siblingAtColumn(0).data(QFileSystemModel::FilePathRole).toString();
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) return QIdentityProxyModel::data(index, role);
     if (index.column() == kDateColumn) return FileTimeText(info.lastModified());
+    if (index.column() == kKindColumn) return FileKindText(info.isDir(), info.suffix());
     return info.isDir() ? QString() : FileSizeText(info.size());  // folders show no size
 }
 

@@ -20,11 +20,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("size");  // -1: a folder
         QTest::addColumn<QString>("sizeText");
-        QTest::newRow("a few bytes") << "small.png" << qint64{12} << "12 位元組";
-        QTest::newRow("kilobytes") << "photo.jpg" << qint64{3500} << "3.4 KB";
-        QTest::newRow("megabytes") << "large.bmp" << qint64{5 << 20} << "5.0 MB";
-        QTest::newRow("gigabytes") << "huge.tif" << (qint64{3} << 30) + (qint64{1} << 29) << "3.5 GB";
-        QTest::newRow("a folder") << "pictures" << qint64{-1} << "";
+        QTest::addColumn<QString>("kindText");
+        QTest::newRow("a few bytes") << "small.png" << qint64{12} << "12 位元組" << "PNG 檔案";
+        QTest::newRow("kilobytes") << "photo.jpg" << qint64{3500} << "3.4 KB" << "JPG 檔案";
+        QTest::newRow("megabytes") << "large.bmp" << qint64{5 << 20} << "5.0 MB" << "BMP 檔案";
+        QTest::newRow("gigabytes") << "huge.tif" << (qint64{3} << 30) + (qint64{1} << 29) << "3.5 GB" << "TIF 檔案";
+        QTest::newRow("no extension") << "README" << qint64{1024} << "1.0 KB" << "檔案";
+        QTest::newRow("a folder") << "pictures" << qint64{-1} << "" << "資料夾";
     }
 
     void sizesAndDatesAreWrittenInChinese()
@@ -32,6 +34,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(qint64, size);
         QFETCH(QString, sizeText);
+        QFETCH(QString, kindText);
         QLocale::setDefault(QLocale::c());  // as under LANG=C
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
@@ -54,6 +57,7 @@ private slots:
         const QModelIndex row = texts.mapFromSource(files.index(path));
         QVERIFY(row.isValid());
         QCOMPARE(texts.index(row.row(), FileListTexts::kSizeColumn, row.parent()).data().toString(), sizeText);
+        QCOMPARE(texts.index(row.row(), FileListTexts::kKindColumn, row.parent()).data().toString(), kindText);
         const QString date = texts.index(row.row(), FileListTexts::kDateColumn, row.parent()).data().toString();
         if (size >= 0) QCOMPARE(date, QStringLiteral("2026/12/16 14:03"));
         QVERIFY(!date.contains(QLatin1String("Dec")));
