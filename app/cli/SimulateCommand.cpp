@@ -20,7 +20,8 @@ QString TypeList()
 QString Details()
 {
     return QStringLiteral("      TYPE is one of %1, or its number 1 to 8.\n"
-                          "      INPUT is any picture Qt reads; OUTPUT is written as BMP, or PNG when it ends in .png.\n")
+                          "      INPUT is any picture Qt reads; OUTPUT is written in the format its extension\n"
+                          "      names (.bmp, .png, .jpg, .webp, .tif ...) and must not be INPUT itself.\n")
         .arg(TypeList());
 }
 
@@ -44,6 +45,16 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
         return 0;
     case PictureJobStatus::MissingSource:
         err << "pigmora simulate: no such file: " << input << '\n';
+        break;
+    case PictureJobStatus::SourceNotAFile:
+        err << "pigmora simulate: " << input << " is " << result.detail << ", not a picture file\n";
+        break;
+    case PictureJobStatus::SameFile:
+        err << "pigmora simulate: " << output << " is the input file itself; choose another output\n";
+        break;
+    case PictureJobStatus::UnknownFormat:
+        err << "pigmora simulate: cannot write pictures named \"" << output
+            << "\"; end OUTPUT in .bmp, .png, .jpg, .webp or .tif\n";
         break;
     case PictureJobStatus::Unreadable:
         err << "pigmora simulate: cannot read " << input << " as a picture: " << result.detail << '\n';

@@ -1,14 +1,19 @@
 #include "app/tools/BlindPictureConversion.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <cerrno>
 #include <new>
 
 #include "app/tools/JpegPictureConversion.h"
+#include "app/tools/PngRowReader.h"
+#include "core/capture/PictureCheck.h"
 #include "core/text/SafeFile.h"
 #include "core/tools/BmpEncoding.h"
 
@@ -21,22 +26,98 @@ bool Cancelled(const ConversionControl& control)
     return control.cancel != nullptr && control.cancel->load();
 }
 
-// Reads the picture as 32-bit pixels 0xAARRGGBB, one row after another with no gap.
-PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control)
+QString KindOfFile(mode_t mode)
 {
-    if (std::optional<PictureJobResult> jpeg = ReadJpegPicture(source, image, control)) return *jpeg;
-    QImageReader reader(source);
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+PictureJobResult TooLarge(qint64 width, qint64 height)
+{
+    return {PictureJobStatus::TooLarge, QStringLiteral("%1 x %2 pixels").arg(width).arg(height)};
+}
+
+bool FitsInMemory(qint64 width, qint64 height)
+{
+    return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 <= kPictureMemoryLimit;
+}
+
+// Rows per read while a cancel is looked for.
+constexpr int kBandRows = 16;
+
+std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control)
+{
+    PngRowReader reader;
+    reader.SetMemoryLimit(kPictureMemoryLimit);
+    const auto failure = [&reader](PngRowReader::Status status) {
+        return PictureJobResult{status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge
+                                                                             : PictureJobStatus::Unreadable,
+                                QString::fromStdString(reader.Message())};
+    };
+    const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
+    if (opened == PngRowReader::Status::NotPng) return std::nullopt;
+    if (opened != PngRowReader::Status::Ready) return failure(opened);
+    QImage rows(reader.Width(), reader.Height(), QImage::Format_ARGB32);
+    if (rows.isNull()) return TooLarge(reader.Width(), reader.Height());
+    // An interlaced picture comes whole; the others a band at a time.
+    const int band = reader.Interlaced() ? rows.height() : kBandRows;
+    std::vector<unsigned char*> lines(static_cast<std::size_t>(band));
+    for (int first = 0; first < rows.height(); first += band) {
+        if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
+        const int count = std::min(band, rows.height() - first);
+        for (int row = 0; row < count; ++row) lines[static_cast<std::size_t>(row)] = rows.scanLine(first + row);
+        if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count);
+            status != PngRowReader::Status::Ready)
+            return failure(status);
+    }
+    if (!reader.HasAlpha()) rows.reinterpretAsFormat(QImage::Format_RGB32);
+    image = std::move(rows);
+    return PictureJobResult{};
+}
+
+// Every other format, through Qt's plugins, after a look at the bytes: decoders fill
+// a cut BMP with black and call it a picture.
+PictureJobResult ReadPictureWithQt(const QString& source, QImage& image)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) return {PictureJobStatus::Unreadable, file.errorString()};
+    if (file.size() == 0) return {PictureJobStatus::Unreadable, QStringLiteral("the file is empty")};
+    // Mapped, not read: only the pages the check and the decoder touch come in.
+    const uchar* mapped = file.map(0, file.size());
+    if (mapped == nullptr) return {PictureJobStatus::Unreadable, file.errorString()};
+    const auto* bytes = reinterpret_cast<const char*>(mapped);
+    if (IsTruncatedPicture(std::string_view(bytes, static_cast<std::size_t>(file.size()))))
+        return {PictureJobStatus::Unreadable, QStringLiteral("the file ends before the picture does")};
+    const QByteArray data = QByteArray::fromRawData(bytes, static_cast<qsizetype>(file.size()));
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
-    // Qt refuses pictures over 256 MB by default; here any picture the memory holds is fine.
+    // Qt refuses pictures over 256 MB by default; our own limit stands instead.
     QImageReader::setAllocationLimit(0);
     const QSize size = reader.size();
     if (size.isValid()) {
+        if (!FitsInMemory(size.width(), size.height())) return TooLarge(size.width(), size.height());
         // Try the allocation first, so that a picture too large for the memory is told apart
         // from a broken file; the reader can then decode straight into it.
         image = QImage(size, QImage::Format_RGB32);
-        if (image.isNull()) return {PictureJobStatus::TooLarge, QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height())};
+        if (image.isNull()) return TooLarge(size.width(), size.height());
     }
     if (!reader.read(&image)) return {PictureJobStatus::Unreadable, reader.errorString()};
+    return {};
+}
+
+// Reads the picture as 32-bit pixels 0xAARRGGBB, one row after another with no gap.
+PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control)
+{
+    std::optional<PictureJobResult> read = ReadJpegPicture(source, image, control);
+    if (!read) read = ReadPngPicture(source, image, control);
+    if (!read) read = ReadPictureWithQt(source, image);
+    if (read->status != PictureJobStatus::Done) return *read;
     const QImage::Format format = keepAlpha && image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (image.format() != format) {
         image.convertTo(format);
@@ -47,17 +128,54 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
 
 }  // namespace
 
+QByteArray OutputPictureFormat(const QString& output)
+{
+    const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
+    if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
+    return suffix;
+}
+
+PictureJobResult CheckPictureJob(const QString& source, const QString& output)
+{
+    struct stat sourceInfo {};
+    if (::stat(QFile::encodeName(source).constData(), &sourceInfo) != 0)
+        return {PictureJobStatus::MissingSource, source};
+    if (!S_ISREG(sourceInfo.st_mode)) return {PictureJobStatus::SourceNotAFile, KindOfFile(sourceInfo.st_mode)};
+    if (OutputPictureFormat(output).isEmpty())
+        return {PictureJobStatus::UnknownFormat, QFileInfo(output).suffix()};
+    struct stat outputInfo {};
+    if (::stat(QFile::encodeName(output).constData(), &outputInfo) == 0 && outputInfo.st_dev == sourceInfo.st_dev &&
+        outputInfo.st_ino == sourceInfo.st_ino)
+        return {PictureJobStatus::SameFile, output};
+    return {};
+}
+
+PictureJobResult CommitPictureOutput(SafeFileWriter& writer, const ConversionControl& control)
+{
+    if (control.atCommit) control.atCommit(CommitPoint::BeforeRename);
+    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};  // the writer drops its temporary file
+    std::string error;
+    if (!writer.Commit(&error)) return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    if (control.atCommit) control.atCommit(CommitPoint::AfterRename);
+    return {};
+}
+
 PictureJobResult ConvertPictureFile(const QString& source, const QString& output, int type,
                                     const ConversionControl& control)
 {
-    if (!QFileInfo(source).isFile()) return {PictureJobStatus::MissingSource, source};
-    const bool png = output.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
-    if (!png) {
+    if (PictureJobResult check = CheckPictureJob(source, output); check.status != PictureJobStatus::Done) return check;
+    // A conversion killed midway left its temporary file, as large as the output.
+    RemoveStaleTemporaryFiles(std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
+    const QByteArray format = OutputPictureFormat(output);
+    const bool bmp = format == "bmp";
+    if (bmp) {
         if (std::optional<PictureJobResult> done = ConvertJpegToBmp(source, output, type, control)) return *done;
     }
 
     QImage image;
-    if (PictureJobResult read = ReadPicture(source, png, image, control); read.status != PictureJobStatus::Done) return read;
+    const bool keepAlpha = !bmp && format != "jpg" && format != "jpeg";
+    if (PictureJobResult read = ReadPicture(source, keepAlpha, image, control); read.status != PictureJobStatus::Done)
+        return read;
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
 
     // 32-bit rows are never padded, so the picture is one run of pixels.
@@ -68,16 +186,16 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
 
     std::string bytes;
     try {
-        if (png) {
+        if (bmp) {
+            bytes = EncodeBmp24(pixels, image.width(), image.height());
+            if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
+        } else {
             QByteArray encoded;
             QBuffer buffer(&encoded);
             buffer.open(QIODevice::WriteOnly);
-            QImageWriter writer(&buffer, "png");
+            QImageWriter writer(&buffer, format);
             if (!writer.write(image)) return {PictureJobStatus::CannotSave, writer.errorString()};
             bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-        } else {
-            bytes = EncodeBmp24(pixels, image.width(), image.height());
-            if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
         }
     } catch (const std::bad_alloc&) {
         return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
@@ -85,10 +203,12 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     image = QImage();  // give the pixels back before the write
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
 
+    SafeFileWriter writer;
     std::string error;
-    if (!WriteFileSafely(QFile::encodeName(output).toStdString(), bytes, &error))
+    if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
         return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
-    return {};
+    writer.WriteAt(0, bytes);  // a failure here is reported by the commit
+    return CommitPictureOutput(writer, control);
 }
 
 }  // namespace pigmora

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QThread>
 #include <initializer_list>
+#include <utility>
 
 #include "app/resources/ImageList.h"
 #include "app/toolhost/ToolHost.h"
@@ -23,14 +24,20 @@ namespace {
 constexpr char kXKey[] = "BlindFormX";
 constexpr char kYKey[] = "BlindFormY";
 
-const QString kSourceFilter = QStringLiteral("圖檔 (*.jpg *.jpeg *.bmp);;"
-                                             "所有圖檔 (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.webp *.gif)");
-const QString kOutputFilter = QStringLiteral("點陣圖 (*.bmp);;PNG 圖檔 (*.png)");
+// Every picture the conversion reads is listed at first sight.
+const QString kSourceFilter = QStringLiteral("圖檔 (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.webp *.gif);;"
+                                             "JPEG 與點陣圖 (*.jpg *.jpeg *.bmp)");
+const QString kOutputFilter = QStringLiteral("點陣圖 (*.bmp);;PNG 圖檔 (*.png);;JPEG 圖檔 (*.jpg *.jpeg);;"
+                                             "WebP 圖檔 (*.webp);;TIFF 圖檔 (*.tif *.tiff)");
 
 QString FailureText(PictureJobStatus status)
 {
     switch (status) {
     case PictureJobStatus::MissingSource: return QStringLiteral("來源路徑檔案不存在");
+    case PictureJobStatus::SourceNotAFile: return QStringLiteral("來源不是一般檔案（可能是資料夾、具名管道或裝置）");
+    case PictureJobStatus::SameFile: return QStringLiteral("輸出檔案就是來源檔案，請另選輸出位置");
+    case PictureJobStatus::UnknownFormat:
+        return QStringLiteral("無法寫入這種副檔名的圖檔，請用 .bmp、.png、.jpg、.webp 或 .tif");
     case PictureJobStatus::Unreadable: return QStringLiteral("無法讀取來源圖檔");
     case PictureJobStatus::TooLarge: return QStringLiteral("圖片太大，記憶體不足以轉換");
     default: return QStringLiteral("無法儲存 !!");
@@ -123,8 +130,12 @@ void ColorBlindnessTool::SpeedButton3Click()
         AppMessageBox(QStringLiteral("尚未選擇輸出檔案位置"), {}, MB_OK | MB_ICONERROR);
         return;
     }
-    if (!QFileInfo(source).isFile()) {
+    if (!QFileInfo(source).isFile()) {  // a folder, a pipe or a device is no file either
         AppMessageBox(QStringLiteral("來源路徑檔案不存在"), {}, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (const PictureJobResult check = CheckPictureJob(source, output); check.status != PictureJobStatus::Done) {
+        AppMessageBox(FailureText(check.status), {}, MB_OK | MB_ICONERROR);
         return;
     }
 
@@ -132,6 +143,7 @@ void ColorBlindnessTool::SpeedButton3Click()
     const int type = ui_->ComboBox1->currentIndex() + 1;
     ConversionControl control;
     control.cancel = &cancel_;
+    control.atCommit = commitWatch_;
     // Called on the worker thread; the bar is set on this one. A call still queued when
     // the window goes is dropped with it.
     control.progress = [this](int percent) {
@@ -186,20 +198,16 @@ void ColorBlindnessTool::ConversionFinished()
     worker_->deleteLater();
     worker_ = nullptr;
     const PictureJobResult result = result_;
-    const bool cancelled = cancel_ || result.status == PictureJobStatus::Cancelled;
     LeaveConverting();
-    if (closeRequested_) {
-        closeRequested_ = false;
-        emit ConversionEnded();
-        close();
-        return;
-    }
+    const bool closing = std::exchange(closeRequested_, false);
     emit ConversionEnded();
-    if (cancelled) return;  // nothing written, nothing said
+    // A cancel or close that came after the rename was too late: the file is written
+    // and the user is told so. Only a job that really stopped says nothing.
     if (result.status == PictureJobStatus::Done)
         AppMessageBox(QStringLiteral("轉換完成"), {}, MB_OK | MB_ICONINFORMATION);
-    else
+    else if (result.status != PictureJobStatus::Cancelled && !closing)
         AppMessageBox(FailureText(result.status), {}, MB_OK | MB_ICONERROR);
+    if (closing) close();
 }
 
 void ColorBlindnessTool::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "app/tools/BlindPictureConversion.h"
@@ -35,6 +36,9 @@ public:
     void SpeedButton3Click();  // "開始轉換"
     void SpeedButton5Click();  // "取消"
     bool Converting() const { return converting_; }
+    // For tests: called on the conversion's thread at the moments just before and just
+    // after the rename that writes the output.
+    void SetCommitWatch(std::function<void(CommitPoint)> watch) { commitWatch_ = std::move(watch); }
 
 signals:
     // A conversion has ended (finished, failed, cancelled) and the window is idle again.
@@ -61,6 +65,7 @@ private:
     bool closeRequested_ = false;
     bool closed_ = false;  // closed by the user; only the conversion keeps it
     PictureJobResult result_;
+    std::function<void(CommitPoint)> commitWatch_;
 };
 
 // The open colour-blindness window, or none.

@@ -32,15 +32,11 @@ PictureJobResult Failure(const JpegRowReader& reader, JpegRowReader::Status stat
 bool Open(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
           std::optional<PictureJobResult>& outcome)
 {
+    reader.SetMemoryLimit(kPictureMemoryLimit);
     const JpegRowReader::Status status = reader.Open(QFile::encodeName(source).toStdString(), pixels);
     if (status == JpegRowReader::Status::Ready) return true;
     if (status != JpegRowReader::Status::NotJpeg) outcome = Failure(reader, status);
     return false;
-}
-
-PictureJobResult CutShort()
-{
-    return {PictureJobStatus::Unreadable, QStringLiteral("the file ends before the picture does")};
 }
 
 struct Band {
@@ -193,10 +189,8 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     }  // the helpers finish their bands here
 
     if (result.status != PictureJobStatus::Done) return result;  // the writer drops its temporary file
-    if (cancelled()) return PictureJobResult{PictureJobStatus::Cancelled, {}};
-    if (reader.CutShort()) return CutShort();
-    if (!writer.Commit(&error)) return PictureJobResult{PictureJobStatus::CannotSave, QString::fromStdString(error)};
-    if (control.progress && reported < 100) control.progress(100);
+    result = CommitPictureOutput(writer, control);
+    if (result.status == PictureJobStatus::Done && control.progress && reported < 100) control.progress(100);
     return result;
 }
 
@@ -205,7 +199,9 @@ std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& i
     JpegRowReader reader;
     if (std::optional<PictureJobResult> outcome; !Open(reader, source, JpegRowReader::Pixels::Bgrx, outcome))
         return outcome;
-    QImage rows(reader.Width(), reader.Height(), QImage::Format_RGB32);
+    const auto pictureBytes = static_cast<std::uint64_t>(reader.Width()) * static_cast<std::uint64_t>(reader.Height()) * 4;
+    QImage rows;
+    if (pictureBytes <= kPictureMemoryLimit) rows = QImage(reader.Width(), reader.Height(), QImage::Format_RGB32);
     if (rows.isNull())
         return PictureJobResult{PictureJobStatus::TooLarge,
                                 QStringLiteral("%1 x %2 pixels").arg(reader.Width()).arg(reader.Height())};
@@ -217,7 +213,6 @@ std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& i
         if (const JpegRowReader::Status status = reader.ReadRows(band, count); status != JpegRowReader::Status::Ready)
             return Failure(reader, status);
     }
-    if (reader.CutShort()) return CutShort();
     image = std::move(rows);
     return PictureJobResult{};
 }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 
+#include "app/widgets/FileListTexts.h"
+
 namespace pigmora {
 
 namespace {
@@ -47,15 +49,20 @@ QString AskFilePath(QWidget* parent, const FileDialogRequest& request)
 {
     if (const FileDialogHandler& handler = InstalledFileDialogHandler())
         return handler(request);
-    switch (request.kind) {
-    case FileDialogRequest::SaveFile:
-        return QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
-    case FileDialogRequest::Folder:
+    if (request.kind == FileDialogRequest::Folder)
         return QFileDialog::getExistingDirectory(parent, request.caption, request.directory);
-    case FileDialogRequest::OpenFile:
-        break;
+    // Qt's own dialog, so that its file list shows sizes and dates in Chinese.
+    QFileDialog dialog(parent, request.caption, request.directory, request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new FileListTexts(&dialog));
+    if (request.kind == FileDialogRequest::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
     }
-    return QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler)

@@ -44,6 +44,10 @@ private:
 
 enum class ConversionOutcome { Finished, Cancelled };
 
+// The two moments around the rename that replaces a picture job's output: a cancel
+// seen before it leaves the old file; after it the new file is written, whatever comes.
+enum class CommitPoint { BeforeRename, AfterRename };
+
 struct ConversionControl {
     // Set from any thread; the work stops within a few milliseconds.
     const std::atomic<bool>* cancel = nullptr;
@@ -52,6 +56,9 @@ struct ConversionControl {
     std::function<void(int percent)> progress;
     // Worker threads; 0 means one per core.
     unsigned threads = 0;
+    // Called on the calling thread at each commit point of a job that writes a file,
+    // so tests can cancel at exactly that moment. May be empty.
+    std::function<void(CommitPoint)> atCommit;
 };
 
 // Converts the buffer in place. When cancelled, part of it is converted and the

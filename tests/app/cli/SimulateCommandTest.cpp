@@ -1,5 +1,8 @@
 // `pigmora simulate` run as a user runs it: the real program, no display, pictures
 // in a temporary folder; each failure exits non-zero with one line on stderr.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -56,6 +59,18 @@ private slots:
             for (int x = 0; x < picture_.width(); ++x) picture_.setPixel(x, y, qRgb(x * 37, 255 - y * 60, 26 + x * y));
         input_ = Path(QStringLiteral("in.png"));
         QVERIFY(picture_.save(input_));
+
+        // Inputs that are no picture file, or a damaged one.
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("folder.jpg")));
+        QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.jpg"))));
+        QVERIFY(QFile::link(input_, Path(QStringLiteral("link.png"))));
+        QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("sub")));
+        QFile whole(input_);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(Path(QStringLiteral("cut.png")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(whole.size() / 2));
     }
 
     void convertsUnderEachType_data()
@@ -86,13 +101,48 @@ private slots:
                 QCOMPARE(result.pixel(x, y), Expected(picture_.pixel(x, y), type));
     }
 
-    void writesPngWhenTheNameSaysSo()
+    void writesTheFormatTheExtensionNames_data()
     {
-        const QString output = Path(QStringLiteral("out.PNG"));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("png, capitals") << "out.PNG" << QByteArray("\x89PNG", 4);
+        QTest::newRow("jpg") << "out.jpg" << QByteArray("\xFF\xD8\xFF", 3);
+        QTest::newRow("bmp") << "out.bmp" << QByteArray("BM");
+    }
+
+    void writesTheFormatTheExtensionNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        const QString output = Path(name);
         QCOMPARE(Simulate({QStringLiteral("protanopia"), input_, output}).exitCode, 0);
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.read(4), QByteArray("\x89PNG", 4));
+        QCOMPARE(file.read(start.size()), start);
+        QCOMPARE(QImage(output).size(), picture_.size());
+    }
+
+    void neverReplacesItsInput_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the same path") << "in.png";
+        QTest::newRow("another spelling") << "sub/../in.png";
+        QTest::newRow("a link to the input") << "link.png";
+    }
+
+    void neverReplacesItsInput()
+    {
+        QFETCH(QString, output);
+        QFile file(input_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const Run run = Simulate({QStringLiteral("1"), input_, Path(output)});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("is the input file itself")), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void failsClearly_data()
@@ -105,6 +155,15 @@ private slots:
         QTest::newRow("not a picture") << QStringList{"1", dir_.filePath("text.jpg"), out} << 1 << "cannot read";
         QTest::newRow("unwritable output") << QStringList{"1", input_, dir_.filePath("no/such/folder/x.bmp")} << 1
                                            << "cannot write";
+        QTest::newRow("a folder") << QStringList{"1", dir_.filePath("folder.jpg"), out} << 1 << "is a folder";
+        QTest::newRow("a named pipe") << QStringList{"1", dir_.filePath("pipe.jpg"), out} << 1 << "is a named pipe";
+        QTest::newRow("a link to /dev/zero") << QStringList{"1", dir_.filePath("zero.jpg"), out} << 1 << "is a device";
+        QTest::newRow("a cut PNG") << QStringList{"1", dir_.filePath("cut.png"), out} << 1 << "cannot read";
+        QTest::newRow("a JPEG claiming 65000 x 65000")
+            << QStringList{"1", QStringLiteral(PIGMORA_TEST_DATA_DIR "/pictures/huge-header.jpg"), out} << 1
+            << "cannot read";
+        QTest::newRow("an output format nobody writes")
+            << QStringList{"1", input_, dir_.filePath("failed.xyz")} << 1 << "cannot write pictures named";
         QTest::newRow("unknown type") << QStringList{"protan", input_, out} << 2 << "unknown type";
         QTest::newRow("type 0") << QStringList{"0", input_, out} << 2 << "unknown type";
         QTest::newRow("too few arguments") << QStringList{"1", input_} << 2 << "expected TYPE INPUT OUTPUT";
@@ -125,6 +184,7 @@ private slots:
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY(!QFile::exists(Path(QStringLiteral("failed.bmp"))));
+        QVERIFY(!QFile::exists(Path(QStringLiteral("failed.xyz"))));
     }
 
     void keepsAProtectedOutputAsItWas()

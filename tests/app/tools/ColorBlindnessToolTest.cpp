@@ -2,6 +2,7 @@
 // conversions started, cancelled and cut short by closing. A fake host stands in
 // for the main window; message boxes are scripted.
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -270,6 +271,98 @@ private slots:
         QVERIFY(!s.window);
     }
 
+    // The moment a cancel or a close arrives decides: before the rename nothing is
+    // written and nothing said; after it the file is written and the window says so.
+    void aLateCancelOrCloseNeverWritesSilently_data()
+    {
+        QTest::addColumn<QString>("button");  // "取消" or "關閉"
+        QTest::addColumn<int>("point");
+        QTest::addColumn<bool>("written");
+        const auto before = static_cast<int>(CommitPoint::BeforeRename);
+        const auto after = static_cast<int>(CommitPoint::AfterRename);
+        QTest::newRow("cancel just before the rename") << "SpeedButton5" << before << false;
+        QTest::newRow("cancel just after the rename") << "SpeedButton5" << after << true;
+        QTest::newRow("close just before the rename") << "SpeedButton4" << before << false;
+        QTest::newRow("close just after the rename") << "SpeedButton4" << after << true;
+    }
+
+    void aLateCancelOrCloseNeverWritesSilently()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, point);
+        QFETCH(bool, written);
+        Session s;
+        const QString source = s.Path(QStringLiteral("in.jpg"));
+        QVERIFY(QImage(WriteLargePicture(s.Path(QStringLiteral("large.bmp")))).save(source, "JPEG"));
+        const QString output = s.Path(QStringLiteral("out.bmp"));
+        QFile old(output);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older picture");
+        old.close();
+        s.SetPaths(source, output);
+        // The conversion's thread waits at the chosen moment until the click has been handled.
+        QPointer<ColorBlindnessTool> window = s.window;
+        s.window->SetCommitWatch([window, button, point](CommitPoint reached) {
+            if (static_cast<int>(reached) != point) return;
+            QMetaObject::invokeMethod(
+                window.data(),
+                [window, button] {
+                    QTest::mouseClick(pigmora::testing::FindIn<QToolButton>(*window, button), Qt::LeftButton);
+                },
+                Qt::BlockingQueuedConnection);
+        });
+        QSignalSpy ended(s.window.data(), &ColorBlindnessTool::ConversionEnded);
+        s.Click("SpeedButton3");
+        QVERIFY(ended.wait(60000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(!s.window, button == QLatin1String("SpeedButton4"));  // a close closes the window either way
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        if (written) {
+            QCOMPARE(old.read(2), QByteArray("BM"));
+            QCOMPARE(s.boxes.Shown().size(), 1);
+            QCOMPARE(s.boxes.Shown()[0].text, QStringLiteral("轉換完成"));
+        } else {
+            QCOMPARE(old.readAll(), QByteArray("an older picture"));
+            QVERIFY(s.boxes.Shown().isEmpty());
+        }
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);  // no temporary file left
+    }
+
+    void refusesAnOutputItCannotOrMustNotWrite_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the source itself") << "photo.jpg" << "輸出檔案就是來源檔案，請另選輸出位置";
+        QTest::newRow("a link to the source") << "link.jpg" << "輸出檔案就是來源檔案，請另選輸出位置";
+        QTest::newRow("an extension nobody writes")
+            << "out.xyz" << "無法寫入這種副檔名的圖檔，請用 .bmp、.png、.jpg、.webp 或 .tif";
+    }
+
+    void refusesAnOutputItCannotOrMustNotWrite()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, message);
+        Session s;
+        const QString source = s.Path(QStringLiteral("photo.jpg"));
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(source, "JPEG"));
+        QFile photo(source);
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        const QByteArray before = photo.readAll();
+        photo.close();
+        QVERIFY(QFile::link(source, s.Path(QStringLiteral("link.jpg"))));
+        s.SetPaths(source, s.Path(output));
+        s.Click("SpeedButton3");
+        QCOMPARE(s.boxes.Shown().size(), 1);
+        QCOMPARE(s.boxes.Shown()[0].text, message);
+        QCOMPARE(s.boxes.Shown()[0].flags, unsigned{MB_OK | MB_ICONERROR});
+        QVERIFY(s.Idle());
+        QVERIFY(photo.open(QIODevice::ReadOnly));
+        QCOMPARE(photo.readAll(), before);
+        QVERIFY(!QFile::exists(s.Path(QStringLiteral("out.xyz"))));
+    }
+
     void browseButtonsFillTheFields()
     {
         Session s;
@@ -285,6 +378,12 @@ private slots:
         QCOMPARE(dialogs.FileRequests()[0].caption, QStringLiteral("開啟圖檔"));
         QCOMPARE(dialogs.FileRequests()[1].caption, QStringLiteral("輸出圖檔"));
         QCOMPARE(dialogs.FileRequests()[1].kind, pigmora::FileDialogRequest::SaveFile);
+        // The filter shown first lists every picture the conversion reads and writes.
+        const QString firstOpenFilter = dialogs.FileRequests()[0].filter.section(QStringLiteral(";;"), 0, 0);
+        for (const char* pattern : {"*.jpg", "*.bmp", "*.png", "*.webp", "*.tif"})
+            QVERIFY2(firstOpenFilter.contains(QLatin1String(pattern)), pattern);
+        const QString saveFilters = dialogs.FileRequests()[1].filter;
+        for (const char* pattern : {"*.bmp", "*.png", "*.jpg"}) QVERIFY2(saveFilters.contains(QLatin1String(pattern)), pattern);
     }
 };
 

@@ -1,0 +1,251 @@
+// The picture job behind the window and `pigmora simulate`, called directly: what it
+// refuses before converting (the source as output, a format nobody writes, a
+// source that is no file), damaged and impossible pictures, the format written, the
+// moment a cancel still counts, and the temporary files a killed job left behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+
+#include "app/tools/BlindPictureConversion.h"
+#include "support/WholeFiles.h"
+
+using namespace pigmora;
+using pigmora::testing::ReadWholeFile;
+using pigmora::testing::WriteWholeFile;
+
+namespace {
+
+const QByteArray kOldOutput("an older picture");
+
+QImage Gradient(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 5 % 256, y * 3 % 256, (x ^ y) % 256));
+    return picture;
+}
+
+QString DataFile(const char* name) { return QStringLiteral(PIGMORA_TEST_DATA_DIR "/pictures/") + QLatin1String(name); }
+
+}  // namespace
+
+class BlindPictureConversionTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    QStringList Temporaries() const
+    {
+        return QDir(dir_.path()).entryList({QStringLiteral(".~pigmora-*")}, QDir::Files | QDir::Hidden | QDir::System);
+    }
+    QString Save(const QImage& picture, const QString& name, const char* format)
+    {
+        const QString path = Path(name);
+        if (!picture.save(path, format)) qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void damagedAndImpossiblePicturesAreRefused_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("status");
+        const auto refused = static_cast<int>(PictureJobStatus::Unreadable);
+        QTest::newRow("progressive JPEG claiming 65000 x 65000") << DataFile("huge-header.jpg") << refused;
+        QTest::newRow("progressive JPEG claiming 30000 x 30000") << DataFile("phead-30000.jpg") << refused;
+        QTest::newRow("100-byte JPEG asking 16.8 GB") << DataFile("jpeg-oom-fuzzer-found.jpg") << refused;
+        QTest::newRow("JPEG cut in half, closed with an end marker") << DataFile("halfeoi.jpg") << refused;
+        QTest::newRow("16 x 16 data under a 2000 x 2000 header") << DataFile("bhead-2000.jpg") << refused;
+        QTest::newRow("progressive JPEG cut between two scans") << DataFile("progressive-cut-between-scans.jpg")
+                                                                 << refused;
+        QTest::newRow("PNG claiming 65000 x 65000") << DataFile("huge-header.png") << refused;
+        QTest::newRow("PNG with 8 of 64 rows of data") << DataFile("short-data.png") << refused;
+        QTest::newRow("PNG chunk claiming 500 MB") << DataFile("chunk-claiming-500mb.png") << refused;
+        QTest::newRow("BMP cut in half") << QStringLiteral("cut.bmp") << refused;
+        QTest::newRow("PNG cut in half") << QStringLiteral("cut.png") << refused;
+    }
+
+    void damagedAndImpossiblePicturesAreRefused()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, status);
+        for (const char* format : {"bmp", "png"}) {
+            const QByteArray whole = ReadWholeFile(Save(Gradient(64, 48), QStringLiteral("whole.") + format, format));
+            WriteWholeFile(Path(QStringLiteral("cut.") + format), whole.left(whole.size() / 2));
+        }
+        if (!source.contains(QLatin1Char('/'))) source = Path(source);
+        for (const char* format : {"bmp", "png", "jpg"}) {
+            const QString output = Path(QStringLiteral("out.") + format);
+            WriteWholeFile(output, kOldOutput);
+            const PictureJobResult result = ConvertPictureFile(source, output, 1);
+            QCOMPARE(static_cast<int>(result.status), status);
+            QVERIFY(!result.detail.isEmpty());
+            QCOMPARE(ReadWholeFile(output), kOldOutput);
+        }
+        QCOMPARE(Temporaries(), QStringList());
+    }
+
+    void aCancelCountsUntilTheRenameAndNotAfter_data()
+    {
+        QTest::addColumn<QString>("sourceFormat");
+        QTest::addColumn<QString>("outputName");
+        QTest::addColumn<int>("cancelAt");
+        QTest::addColumn<int>("status");
+        const auto before = static_cast<int>(CommitPoint::BeforeRename);
+        const auto after = static_cast<int>(CommitPoint::AfterRename);
+        const auto cancelled = static_cast<int>(PictureJobStatus::Cancelled);
+        const auto done = static_cast<int>(PictureJobStatus::Done);
+        // JPEG to BMP goes band by band into the file; the others through a whole picture.
+        for (const char* format : {"jpg", "png"}) {
+            for (const char* output : {"out.bmp", "out.png"}) {
+                const QString name = QStringLiteral("%1 to %2").arg(QLatin1String(format), QLatin1String(output));
+                QTest::newRow(qPrintable(name + ", just before the rename")) << format << output << before << cancelled;
+                QTest::newRow(qPrintable(name + ", just after the rename")) << format << output << after << done;
+            }
+        }
+    }
+
+    void aCancelCountsUntilTheRenameAndNotAfter()
+    {
+        QFETCH(QString, sourceFormat);
+        QFETCH(QString, outputName);
+        QFETCH(int, cancelAt);
+        QFETCH(int, status);
+        const QString source = Save(Gradient(40, 30), QStringLiteral("in.") + sourceFormat, qPrintable(sourceFormat));
+        const QString output = Path(outputName);
+        WriteWholeFile(output, kOldOutput);
+        std::atomic<bool> cancel{false};
+        QList<int> points;
+        ConversionControl control;
+        control.cancel = &cancel;
+        control.atCommit = [&](CommitPoint point) {
+            points << static_cast<int>(point);
+            if (static_cast<int>(point) == cancelAt) cancel = true;
+        };
+        QCOMPARE(static_cast<int>(ConvertPictureFile(source, output, 3, control).status), status);
+        if (status == static_cast<int>(PictureJobStatus::Done)) {
+            QCOMPARE(points, (QList<int>{0, 1}));
+            QCOMPARE(QImage(output).size(), QSize(40, 30));
+        } else {
+            QCOMPARE(points, QList<int>{0});
+            QCOMPARE(ReadWholeFile(output), kOldOutput);
+        }
+        QCOMPARE(Temporaries(), QStringList());
+    }
+
+    void theSourceIsNeverItsOwnOutput_data()
+    {
+        QTest::addColumn<QString>("spelling");  // how the output names the source "photo.jpg"
+        QTest::newRow("the same path") << "photo.jpg";
+        QTest::newRow("another spelling") << "sub/../photo.jpg";
+        QTest::newRow("a symbolic link") << "link.jpg";
+        QTest::newRow("a hard link") << "hard.jpg";
+    }
+
+    void theSourceIsNeverItsOwnOutput()
+    {
+        QFETCH(QString, spelling);
+        const QString source = Save(Gradient(20, 10), QStringLiteral("photo.jpg"), "JPEG");
+        const QByteArray photo = ReadWholeFile(source);
+        QDir(dir_.path()).mkpath(QStringLiteral("sub"));
+        QFile::link(source, Path(QStringLiteral("link.jpg")));
+        QVERIFY(::link(QFile::encodeName(source).constData(), QFile::encodeName(Path("hard.jpg")).constData()) == 0 ||
+                errno == EEXIST);
+        const PictureJobResult result = ConvertPictureFile(source, Path(spelling), 1);
+        QCOMPARE(result.status, PictureJobStatus::SameFile);
+        QCOMPARE(CheckPictureJob(source, Path(spelling)).status, PictureJobStatus::SameFile);
+        QCOMPARE(ReadWholeFile(source), photo);
+        QCOMPARE(Temporaries(), QStringList());
+    }
+
+    void writesTheFormatTheExtensionNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("start");  // the file's first bytes; empty: refused
+        QTest::newRow("bmp") << "out.bmp" << QByteArray("BM");
+        QTest::newRow("png, capitals") << "out.PNG" << QByteArray("\x89PNG", 4);
+        QTest::newRow("jpg") << "out.jpg" << QByteArray("\xFF\xD8\xFF", 3);
+        QTest::newRow("jpeg") << "out.jpeg" << QByteArray("\xFF\xD8\xFF", 3);
+        if (QImageWriter::supportedImageFormats().contains("tif"))
+            QTest::newRow("tif") << "out.tif" << QByteArray("II*", 3);
+        if (QImageWriter::supportedImageFormats().contains("webp"))
+            QTest::newRow("webp") << "out.webp" << QByteArray("RIFF");
+        QTest::newRow("an extension nobody writes") << "out.xyz" << QByteArray();
+        QTest::newRow("no extension") << "out" << QByteArray();
+    }
+
+    void writesTheFormatTheExtensionNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, start);
+        for (const char* sourceFormat : {"jpg", "png"}) {
+            const QString source = Save(Gradient(16, 8), QStringLiteral("in.") + sourceFormat, sourceFormat);
+            const QString output = Path(name);
+            QFile::remove(output);
+            const PictureJobResult result = ConvertPictureFile(source, output, 2);
+            if (start.isEmpty()) {
+                QCOMPARE(result.status, PictureJobStatus::UnknownFormat);
+                QVERIFY(!QFile::exists(output));
+            } else {
+                QCOMPARE(result.status, PictureJobStatus::Done);
+                QCOMPARE(ReadWholeFile(output).left(start.size()), start);
+                QCOMPARE(QImage(output).size(), QSize(16, 8));
+            }
+        }
+    }
+
+    void aSourceThatIsNoFileIsNamedForWhatItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder" << "a folder";
+        QTest::newRow("named pipe") << "pipe" << "a named pipe";
+        QTest::newRow("link to /dev/zero") << "zero.jpg" << "a device";
+    }
+
+    void aSourceThatIsNoFileIsNamedForWhatItIs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QDir(dir_.path()).mkpath(QStringLiteral("folder"));
+        ::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe"))).constData(), 0600);
+        QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.jpg")));
+        const QString output = Path(QStringLiteral("never-written.bmp"));
+        const PictureJobResult result = ConvertPictureFile(Path(name), output, 1);
+        QCOMPARE(result.status, PictureJobStatus::SourceNotAFile);
+        QCOMPARE(result.detail, kind);
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void staleTemporaryFilesOfOursGoFromTheOutputFolder()
+    {
+        QTemporaryDir folder;
+        const auto path = [&](const char* name) { return std::filesystem::path(folder.filePath(name).toStdString()); };
+        const auto age = [&](const char* name, std::chrono::minutes minutes) {
+            WriteWholeFile(folder.filePath(name), "left by a killed conversion");
+            std::filesystem::last_write_time(path(name), std::filesystem::file_time_type::clock::now() - minutes);
+        };
+        age(".~pigmora-Ab3xY9.tmp", std::chrono::minutes(30));  // ours, stale
+        age(".~pigmora-Zz0000.tmp", std::chrono::minutes(0));   // ours, maybe a save in progress
+        age(".~other-Ab3xY9.tmp", std::chrono::minutes(30));    // not ours
+        const QString source = Save(Gradient(8, 8), QStringLiteral("in.png"), "PNG");
+        QCOMPARE(ConvertPictureFile(source, folder.filePath(QStringLiteral("out.bmp")), 1).status,
+                 PictureJobStatus::Done);
+        QVERIFY(!std::filesystem::exists(path(".~pigmora-Ab3xY9.tmp")));
+        QVERIFY(std::filesystem::exists(path(".~pigmora-Zz0000.tmp")));
+        QVERIFY(std::filesystem::exists(path(".~other-Ab3xY9.tmp")));
+    }
+};
+
+QTEST_GUILESS_MAIN(BlindPictureConversionTest)
+#include "BlindPictureConversionTest.moc"
