@@ -12,6 +12,7 @@
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/ModalDialogs.h"
+#include "app/widgets/WindowKeys.h"
 #include "core/tools/BlindSimulation.h"
 #include "ui_ColorBlindnessTool.h"
 
@@ -30,17 +31,19 @@ const QString kSourceFilter = QStringLiteral("圖檔 (*.jpg *.jpeg *.bmp *.png *
 const QString kOutputFilter = QStringLiteral("點陣圖 (*.bmp);;PNG 圖檔 (*.png);;JPEG 圖檔 (*.jpg *.jpeg);;"
                                              "WebP 圖檔 (*.webp);;TIFF 圖檔 (*.tif *.tiff)");
 
-QString FailureText(PictureJobStatus status)
+QString FailureText(const PictureJobResult& result)
 {
-    switch (status) {
+    // What the reader or the file system said, where it said something.
+    const QString reason = result.detail.isEmpty() ? QString() : QStringLiteral("\n") + result.detail;
+    switch (result.status) {
     case PictureJobStatus::MissingSource: return QStringLiteral("來源路徑檔案不存在");
     case PictureJobStatus::SourceNotAFile: return QStringLiteral("來源不是一般檔案（可能是資料夾、具名管道或裝置）");
     case PictureJobStatus::SameFile: return QStringLiteral("輸出檔案就是來源檔案，請另選輸出位置");
     case PictureJobStatus::UnknownFormat:
         return QStringLiteral("無法寫入這種副檔名的圖檔，請用 .bmp、.png、.jpg、.webp 或 .tif");
-    case PictureJobStatus::Unreadable: return QStringLiteral("無法讀取來源圖檔");
+    case PictureJobStatus::Unreadable: return QStringLiteral("無法讀取來源圖檔") + reason;
     case PictureJobStatus::TooLarge: return QStringLiteral("圖片太大，記憶體不足以轉換");
-    default: return QStringLiteral("無法儲存 !!");
+    default: return QStringLiteral("無法儲存 !!") + reason;
     }
 }
 
@@ -54,6 +57,7 @@ ColorBlindnessTool::ColorBlindnessTool(ToolHost& host)
     ui_->setupUi(this);
     setObjectName(QStringLiteral("BlindForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    CloseOnEscape(this);
     setFixedSize(size());
     ui_->SpeedButton4->setIcon(ImageListIcon(images::kClose));
     ui_->SpeedButton1->setIcon(ImageListIcon(images::kOpen));
@@ -135,7 +139,7 @@ void ColorBlindnessTool::SpeedButton3Click()
         return;
     }
     if (const PictureJobResult check = CheckPictureJob(source, output); check.status != PictureJobStatus::Done) {
-        AppMessageBox(FailureText(check.status), {}, MB_OK | MB_ICONERROR);
+        AppMessageBox(FailureText(check), {}, MB_OK | MB_ICONERROR);
         return;
     }
 
@@ -206,7 +210,7 @@ void ColorBlindnessTool::ConversionFinished()
     if (result.status == PictureJobStatus::Done)
         AppMessageBox(QStringLiteral("轉換完成"), {}, MB_OK | MB_ICONINFORMATION);
     else if (result.status != PictureJobStatus::Cancelled && !closing)
-        AppMessageBox(FailureText(result.status), {}, MB_OK | MB_ICONERROR);
+        AppMessageBox(FailureText(result), {}, MB_OK | MB_ICONERROR);
     if (closing) close();
 }
 

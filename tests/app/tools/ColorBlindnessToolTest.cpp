@@ -178,8 +178,10 @@ private slots:
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("pictureSource");
+        // The first line says what failed; the next lines say why, where the reader or
+        // the file system said it.
         QTest::newRow("not a picture") << "out.bmp" << "無法讀取來源圖檔" << false;
-        QTest::newRow("output folder missing") << "no/such/out.bmp" << "無法儲存 !!" << true;
+        QTest::newRow("output folder missing") << "no/such/out.bmp" << "無法儲存 !!\n" << true;
     }
 
     void failuresAreReportedAndLeaveTheConvertingState()
@@ -203,7 +205,10 @@ private slots:
         s.Click("SpeedButton3");
         QVERIFY(ended.wait(20000));
         QCOMPARE(s.boxes.Shown().size(), 1);
-        QCOMPARE(s.boxes.Shown()[0].text, message);
+        const QString shown = s.boxes.Shown()[0].text;
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
+        if (message.endsWith(QLatin1Char('\n')))
+            QVERIFY2(shown.size() > message.size(), qPrintable(shown));
         QCOMPARE(s.boxes.Shown()[0].flags, unsigned{MB_OK | MB_ICONERROR});
         QVERIFY(s.Idle());
     }

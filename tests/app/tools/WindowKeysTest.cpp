@@ -12,6 +12,7 @@
 #include "app/help/AboutDialog.h"
 #include "app/help/TipOfTheDay.h"
 #include "app/tools/BlendingTool.h"
+#include "app/tools/ColorBlindnessTool.h"
 #include "app/tools/ContrastTool.h"
 #include "app/tools/PageLayoutTool.h"
 #include "app/tools/RelatedColorsTool.h"
@@ -65,6 +66,7 @@ private slots:
         QTest::newRow("blending") << WindowMaker([](FakeToolHost& h) { return new BlendingTool(h); });
         QTest::newRow("related colours") << WindowMaker([](FakeToolHost& h) { return new RelatedColorsTool(h); });
         QTest::newRow("contrast") << WindowMaker([](FakeToolHost& h) { return new ContrastTool(h); });
+        QTest::newRow("colour blindness") << WindowMaker([](FakeToolHost& h) { return new ColorBlindnessTool(h); });
         QTest::newRow("page layout") << WindowMaker([](FakeToolHost& h) { return new PageLayoutTool(h); });
         QTest::newRow("history") << WindowMaker([](FakeToolHost& h) { return new HistoryWindow(h); });
         QTest::newRow("tips") << WindowMaker([](FakeToolHost&) { return new TipOfTheDay(TipsFile(), true); });
