@@ -85,7 +85,7 @@ SwatchFolderDialog::SwatchFolderDialog(fs::path appPath, fs::path colorsPath, QW
       colorsPath_(std::move(colorsPath))
 {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(209, 269);
     ui_->SpeedButton6->setIcon(ImageListIcon(images::kAdd));
     ui_->SpeedButton7->setIcon(ImageListIcon(images::kDeleteSet));
