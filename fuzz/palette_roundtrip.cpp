@@ -1,6 +1,7 @@
-// Every palette format written and read back. The input is a swatch set file; its
-// captions are first made what an import would make of them (one line of printable
-// code page 950) and its colours valid. Then, for every format:
+// A palette format written and read back. The first byte of the input chooses the
+// format (so one input costs one write, not ten); the rest is a swatch set file
+// whose captions are first made what an import would make of them (one line of
+// printable code page 950) and whose colours are made valid. Then:
 // - the file is bounded by the set's size;
 // - a format that reads gives its own file back: the colours in order (ACO keeps
 //   the first 65535), every colour under the caption it had where the format
@@ -51,30 +52,30 @@ std::vector<PaletteEntry> ColorsOf(const std::vector<PaletteEntry>& entries)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    if (size == 0)
+        return 0;
+    const PaletteFormat& format = PaletteFormats()[data[0] % PaletteFormats().size()];
     ExportSource source;
-    source.items = SetOf(std::string_view(reinterpret_cast<const char*>(data), size));
+    source.items = SetOf(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     source.setName = "Set";
     source.fileName = "set.out";
     source.date = "2026/12/17";
-    const std::vector<PaletteEntry> entries = CollectEntries(source.items);
-    for (const PaletteFormat& format : PaletteFormats()) {
-        ExchangeNotes notes;
-        const std::string written = ExportPalette(format, source, notes);
-        FUZZ_CHECK(written.size() <= 300 * (size + 1) + 8192);
-        if (format.read == nullptr)
-            continue;
-        ImportedItems back;
-        FUZZ_CHECK(format.read(written, back));
-        if (format.keepsEverything) {
-            FUZZ_CHECK(back.items == source.items);
-            continue;
-        }
-        std::vector<PaletteEntry> expected = entries;
-        if (format.name == "ACO" && expected.size() > 65535)
-            expected.resize(65535);
-        const std::vector<PaletteEntry> got = CollectEntries(back.items);
-        const bool namesColors = format.name == "ACO" || format.name == "USL" || format.name == "GPL" || format.name == "ASE";
-        FUZZ_CHECK(namesColors ? got == expected : ColorsOf(got) == ColorsOf(expected));
+    ExchangeNotes notes;
+    const std::string written = ExportPalette(format, source, notes);
+    FUZZ_CHECK(written.size() <= 300 * (size + 1) + 8192);
+    if (format.read == nullptr)
+        return 0;
+    ImportedItems back;
+    FUZZ_CHECK(format.read(written, back));
+    if (format.keepsEverything) {
+        FUZZ_CHECK(back.items == source.items);
+        return 0;
     }
+    std::vector<PaletteEntry> expected = CollectEntries(source.items);
+    if (format.name == "ACO" && expected.size() > 65535)
+        expected.resize(65535);
+    const std::vector<PaletteEntry> got = CollectEntries(back.items);
+    const bool namesColors = format.name == "ACO" || format.name == "USL" || format.name == "GPL" || format.name == "ASE";
+    FUZZ_CHECK(namesColors ? got == expected : ColorsOf(got) == ColorsOf(expected));
     return 0;
 }
