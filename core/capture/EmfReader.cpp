@@ -359,7 +359,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
 
 }  // namespace
 
-Result ReadEmf(std::string_view bytes)
+Result ReadEmf(std::string_view bytes, const std::atomic<bool>* cancel)
 {
     Result result;
     ByteReader header(bytes);
@@ -396,6 +396,10 @@ Result ReadEmf(std::string_view bytes)
     bool ended = false;
     std::size_t at = headerSize;
     while (at < file.size() && !ended) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            result.error = Error::Cancelled;
+            return result;
+        }
         ByteReader in(file, at);
         const std::uint32_t recordType = in.U32();
         const std::uint32_t size = in.U32();

@@ -7,6 +7,7 @@
 // is checked against the bytes that are really there, so a damaged file gives an
 // error, never a read past its end or a loop without end.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -126,6 +127,7 @@ enum class Error {
     BadRecord,     // a record whose sizes or counts do not fit its bytes
     NoSize,        // the picture has no usable size
     TooComplex,    // playing it would take more work or memory than its size allows (MetafileLimits.h)
+    Cancelled,     // the cancel flag was set while reading
 };
 
 struct Result {
@@ -137,7 +139,8 @@ struct Result {
 };
 
 // Reads an EMF or a WMF (with or without the placeable header), chosen by the bytes.
-Result ParseMetafile(std::string_view bytes);
+// Setting *cancel (from another thread) stops the reading at the next record.
+Result ParseMetafile(std::string_view bytes, const std::atomic<bool>* cancel = nullptr);
 
 // Pictures larger than this on a side are scaled down to fit.
 inline constexpr int kMaxPictureSide = 4096;

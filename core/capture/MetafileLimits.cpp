@@ -140,6 +140,8 @@ std::vector<Point> Mapped(const std::vector<Point>& points, const Transform& t)
 
 std::uint64_t Units(double pixels)
 {
+    if (!(pixels > 0))
+        return 0;
     return static_cast<std::uint64_t>(std::min(pixels / kPixelsPerWorkUnit, 1e18));
 }
 

@@ -150,7 +150,7 @@ PenStyle PenStyleFromFile(std::uint32_t style);
 std::string DecodeAnsiText(std::string_view bytes, int charset);
 std::string DecodeUtf16Text(std::string_view littleEndianBytes);
 
-Result ReadEmf(std::string_view bytes);
-Result ReadWmf(std::string_view bytes);
+Result ReadEmf(std::string_view bytes, const std::atomic<bool>* cancel = nullptr);
+Result ReadWmf(std::string_view bytes, const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace pigmora::metafile

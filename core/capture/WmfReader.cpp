@@ -245,7 +245,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint16_t function, std::string_view
 
 }  // namespace
 
-Result ReadWmf(std::string_view bytes)
+Result ReadWmf(std::string_view bytes, const std::atomic<bool>* cancel)
 {
     Result result;
     ByteReader in(bytes);
@@ -298,6 +298,10 @@ Result ReadWmf(std::string_view bytes)
     bool ended = false;
     std::size_t at = start + kHeaderSize;
     while (at < file.size() && !ended) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            result.error = Error::Cancelled;
+            return result;
+        }
         ByteReader record(file, at);
         const std::uint32_t words = record.U32();
         const std::uint16_t function = record.U16();

@@ -519,6 +519,18 @@ TEST(MetafileLimitsReadingTest, PaintingWithinTheLimitIsAccepted)
     EXPECT_EQ(result.end, bytes.size());
 }
 
+TEST(MetafileTest, ACancelStopsTheReading)
+{
+    std::atomic<bool> cancel{true};
+    for (const std::string& bytes : {SmallEmf(), SmallWmf()}) {
+        const Result result = ParseMetafile(bytes, &cancel);
+        EXPECT_EQ(result.error, Error::Cancelled);
+        EXPECT_TRUE(result.picture.commands.empty());
+    }
+    cancel = false;
+    EXPECT_TRUE(ParseMetafile(SmallEmf(), &cancel).ok());
+}
+
 TEST(DibTest, DecodesTheCommonDepths)
 {
     // 1 bit, two colours: black and white, one row of 3 pixels "white black white".
