@@ -6,6 +6,7 @@
 // and the same file cut short of its end record is refused.
 #include <QGuiApplication>
 #include <QImage>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -44,11 +45,14 @@ inline std::uint64_t HeldUnits(const metafile::Picture& picture)
     return bytes / metafile::kBytesPerWorkUnit;
 }
 
-inline void CheckMetafile(std::string_view bytes, metafile::Result (*read)(std::string_view))
+// read: ReadEmf or ReadWmf.
+using MetafileReader = metafile::Result (*)(std::string_view, const std::atomic<bool>*);
+
+inline void CheckMetafile(std::string_view bytes, MetafileReader read)
 {
     using namespace metafile;
     NeedGuiApplication();
-    const Result result = read(bytes);
+    const Result result = read(bytes, nullptr);
     if (!result.ok()) {
         FUZZ_CHECK(result.picture.commands.empty());
         return;
@@ -70,7 +74,7 @@ inline void CheckMetafile(std::string_view bytes, metafile::Result (*read)(std::
         }
     }
     FUZZ_CHECK(result.end > 0 && result.end <= bytes.size());
-    FUZZ_CHECK(!read(bytes.substr(0, result.end - 1)).ok());
+    FUZZ_CHECK(!read(bytes.substr(0, result.end - 1), nullptr).ok());
 
     const QImage image = PaintMetafile(picture);
     FUZZ_CHECK(image.width() == picture.width && image.height() == picture.height);
