@@ -153,8 +153,8 @@ void ImagePicker::StartReading(const QString& path)
 {
     readJob_ = new PictureReadJob(path, this);
     connect(readJob_, &PictureReadJob::Done, this,
-            [this, path](const QImage& picture, const QString& error, bool cancelled) {
-                FinishReading(path, picture, error, cancelled);
+            [this, path](const QImage& picture, const QString& error, bool cancelled, const QString& warning) {
+                FinishReading(path, picture, error, cancelled, warning);
             });
     ui_->SpeedButton1->setEnabled(false);
     ui_->SpeedButton2->setEnabled(false);
@@ -175,7 +175,8 @@ void ImagePicker::CancelReading()
         readJob_->Cancel();
 }
 
-void ImagePicker::FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled)
+void ImagePicker::FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled,
+                                const QString& warning)
 {
     readJob_->deleteLater();
     readJob_ = nullptr;
@@ -191,6 +192,10 @@ void ImagePicker::FinishReading(const QString& path, const QImage& picture, cons
         return;
     }
     ShowPicture(picture);
+    // Shown without what could not be drawn: the user should know it is incomplete.
+    if (!warning.isEmpty())
+        AppMessageBox(QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), warning), QString(),
+                      MB_OK | MB_ICONWARNING);
 }
 
 void ImagePicker::SpeedButton2Click()

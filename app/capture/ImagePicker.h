@@ -79,7 +79,8 @@ protected:
 
 private:
     void StartReading(const QString& path);
-    void FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled);
+    void FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled,
+                       const QString& warning);
     void ShowPicture(QImage picture);
     void ApplyZoom(int zoom);
     bool ZoomKey(const QKeyEvent& event);

@@ -190,6 +190,15 @@ QImage PaintMetafile(const Picture& picture, const std::atomic<bool>* cancel)
     return image;
 }
 
+QString MetafileSkippedText(std::size_t skipped)
+{
+    if (skipped == 0)
+        return QString();
+    return QStringLiteral("圖檔中有 %1 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
+                          "已略過不顯示。")
+        .arg(skipped);
+}
+
 QString MetafileErrorText(Error error)
 {
     switch (error) {

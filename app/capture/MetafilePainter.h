@@ -17,4 +17,8 @@ QImage PaintMetafile(const metafile::Picture& picture, const std::atomic<bool>* 
 // Why a metafile could not be read, in words for the user.
 QString MetafileErrorText(metafile::Error error);
 
+// What the user is told when a metafile shows without parts of it that exceed
+// what can be drawn; empty when nothing was left out.
+QString MetafileSkippedText(std::size_t skipped);
+
 }  // namespace pigmora

@@ -21,7 +21,7 @@ bool IsMetafile(const QString& path)
     return suffix == QLatin1String("emf") || suffix == QLatin1String("wmf");
 }
 
-QImage ReadMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel)
+QImage ReadMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel, QString* warning)
 {
     std::string bytes;
     std::string why;
@@ -42,6 +42,8 @@ QImage ReadMetafile(const QString& path, QString* error, const std::atomic<bool>
     QImage picture = PaintMetafile(result.picture, cancel);
     if (picture.isNull())
         *error = MetafileErrorText(metafile::Error::Cancelled);
+    else if (warning)
+        *warning = MetafileSkippedText(result.skipped);
     return picture;
 }
 
@@ -63,10 +65,10 @@ QString PictureOrMetafileFilter()
     return QStringLiteral("圖檔 (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
-QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel)
+QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel, QString* warning)
 {
     if (IsMetafile(path))
-        return ReadMetafile(path, error, cancel);
+        return ReadMetafile(path, error, cancel, warning);
     // Regular files only, damaged and oversized pictures refused with the reason.
     QImage picture;
     platform::LoadPictureFile(path, picture, *error);

@@ -15,6 +15,8 @@ QString PictureOrMetafileFilter();
 // image and the reason in *error when it cannot be read. Safe to call off the
 // interface thread; setting *cancel stops a metafile between records and commands
 // (other pictures are read whole, and the result then dropped by the caller).
-QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel = nullptr);
+// *warning, when given, tells what of a metafile was left out as undrawable.
+QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel = nullptr,
+                             QString* warning = nullptr);
 
 }  // namespace pigmora

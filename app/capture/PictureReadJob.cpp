@@ -19,10 +19,10 @@ PictureReadJob::~PictureReadJob()
 
 void PictureReadJob::Start()
 {
-    // The thread writes picture_ and error_ only; they are read after it finished.
-    thread_ = QThread::create([this] { picture_ = ReadPictureOrMetafile(path_, &error_, &cancel_); });
+    // The thread writes picture_, error_ and warning_ only; they are read after it finished.
+    thread_ = QThread::create([this] { picture_ = ReadPictureOrMetafile(path_, &error_, &cancel_, &warning_); });
     thread_->setParent(this);
-    connect(thread_, &QThread::finished, this, [this] { emit Done(picture_, error_, cancel_); });
+    connect(thread_, &QThread::finished, this, [this] { emit Done(picture_, error_, cancel_, warning_); });
     thread_->start();
 }
 

@@ -26,14 +26,16 @@ public:
 
 signals:
     // picture is null and error says why when the file could not be read; after a
-    // cancel, cancelled is true and the result should be dropped.
-    void Done(const QImage& picture, const QString& error, bool cancelled);
+    // cancel, cancelled is true and the result should be dropped. warning, when
+    // not empty, tells what of the picture was left out.
+    void Done(const QImage& picture, const QString& error, bool cancelled, const QString& warning);
 
 private:
     QString path_;
     std::atomic<bool> cancel_{false};
     QImage picture_;
     QString error_;
+    QString warning_;
     QThread* thread_ = nullptr;
 };
 

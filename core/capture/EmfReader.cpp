@@ -135,6 +135,8 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
         const Transform t = ReadTransform(in);
         if (IsDrawable(t))
             dc.world = t;
+        else
+            player.Skip();
         break;
     }
     case kModifyWorldTransform: {
@@ -152,6 +154,8 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
         // Products of drawable factors can still overflow: the result must be drawable too.
         if (IsDrawable(world))
             dc.world = world;
+        else
+            player.Skip();
         break;
     }
     case kSelectObject: {
@@ -455,6 +459,7 @@ Result ReadEmf(std::string_view bytes, const std::atomic<bool>* cancel)
     result.picture = std::move(picture);
     result.end = at;
     result.work = player.Work();
+    result.skipped = player.Skipped();
     return result;
 }
 

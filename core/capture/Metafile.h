@@ -135,6 +135,7 @@ struct Result {
     Error error = Error::None;
     std::size_t end = 0;     // the offset just past the end-of-file record
     std::uint64_t work = 0;  // the work units reading and painting it take
+    std::size_t skipped = 0; // records and commands left out as beyond what can be drawn
     bool ok() const { return error == Error::None; }
 };
 

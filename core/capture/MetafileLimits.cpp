@@ -208,12 +208,12 @@ std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& line, con
     return pieces;
 }
 
-bool FitToPicture(Command& command, int width, int height, std::uint64_t& work)
+Fit FitToPicture(Command& command, int width, int height, std::uint64_t& work)
 {
     work = 1;
     const Transform& t = command.transform;
     if (!IsDrawable(t))
-        return false;
+        return Fit::Undrawable;
     const Transform toCommand = *Inverse(t);
     const bool stroked = command.pen.style != PenStyle::Null;
     const bool filled = command.brush.style != BrushStyle::Null;
@@ -270,10 +270,10 @@ bool FitToPicture(Command& command, int width, int height, std::uint64_t& work)
             }
         }
         if (kept.empty())
-            return false;
+            return Fit::Hidden;
         command.polygons = std::move(kept);
         work += cost(bounds, length);
-        return true;
+        return Fit::Drawn;
     }
     case Shape::Rectangle:
     case Shape::RoundRect:
@@ -290,14 +290,14 @@ bool FitToPicture(Command& command, int width, int height, std::uint64_t& work)
         }
         if (command.shape == Shape::Bitmap) {
             work += Units(VisibleArea(Bounds(corners), width, height));
-            return true;
+            return Fit::Drawn;
         }
         work += cost(Bounds(corners), length);
-        return true;
+        return Fit::Drawn;
     }
     case Shape::Path: {
         if (command.path.empty())
-            return false;
+            return Fit::Hidden;
         std::vector<Point> points;
         points.reserve(command.path.size() * 3);
         double length = 0;
@@ -320,17 +320,17 @@ bool FitToPicture(Command& command, int width, int height, std::uint64_t& work)
         if (stroked)
             pixels += length * penPixels;
         work += Units(pixels);
-        return true;
+        return Fit::Drawn;
     }
     case Shape::Text: {
-        if (!TextFits(command))
-            return false;
         const Point em = TextEmPixels(command);
+        if (!TextFits(command))
+            return std::max(em.x, em.y) < kMinTextPixels ? Fit::Hidden : Fit::Undrawable;
         work += command.text.size() * (1 + Units(std::min(em.x * em.y, pictureArea)));
-        return true;
+        return Fit::Drawn;
     }
     }
-    return true;
+    return Fit::Drawn;
 }
 
 }  // namespace pigmora::metafile

@@ -51,9 +51,11 @@ std::vector<Point> ClipPolygon(const std::vector<Point>& polygon, const Rect& bo
 std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& line, const Rect& box);
 
 // Fits a command (its transform already onto the picture) to a picture of this
-// size: false when it cannot be drawn and is left out; otherwise outlines reaching
-// beyond the picture (by more than the pen) are clipped to it. `work` is what
-// painting it will cost, in work units.
-bool FitToPicture(Command& command, int width, int height, std::uint64_t& work);
+// size: outlines reaching beyond the picture (by more than the pen) are clipped to
+// it. Hidden: nothing of it would show (outside the picture, text too small to
+// see); Undrawable: it exceeds what can be drawn. Either way it is left out.
+// `work` is what painting it will cost, in work units.
+enum class Fit { Drawn, Hidden, Undrawable };
+Fit FitToPicture(Command& command, int width, int height, std::uint64_t& work);
 
 }  // namespace pigmora::metafile

@@ -464,10 +464,12 @@ Picture MetafilePlayer::Finish(const Transform& toPicture, int width, int height
     for (Command& command : picture.commands) {
         command.transform = command.transform.Then(toPicture);
         std::uint64_t work = 0;
-        const bool fits = FitToPicture(command, width, height, work);
+        const Fit fit = FitToPicture(command, width, height, work);
         Spend(work);
-        if (fits)
+        if (fit == Fit::Drawn)
             drawable.push_back(std::move(command));
+        else if (fit == Fit::Undrawable)
+            ++skipped_;
     }
     picture.commands = std::move(drawable);
     return picture;

@@ -121,6 +121,10 @@ public:
     bool OverLimit() const { return work_ > workLimit_; }
     std::uint64_t Work() const { return work_; }
 
+    // Records and commands left out because they exceed what can be drawn.
+    void Skip() { ++skipped_; }
+    std::size_t Skipped() const { return skipped_; }
+
 private:
     Command Begin(Shape shape) const;
     void Add(Command command);
@@ -131,6 +135,7 @@ private:
     double devicePixelsPerMm_;
     std::uint64_t workLimit_;
     std::uint64_t work_ = 0;
+    std::size_t skipped_ = 0;
     // Only the objects there are take memory, however large the table is said to be.
     std::size_t slots_;
     std::unordered_map<std::uint32_t, GdiObject> objects_;

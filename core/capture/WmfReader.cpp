@@ -361,6 +361,7 @@ Result ReadWmf(std::string_view bytes, const std::atomic<bool>* cancel)
     result.picture = std::move(picture);
     result.end = at;
     result.work = player.Work();
+    result.skipped = player.Skipped();
     return result;
 }
 

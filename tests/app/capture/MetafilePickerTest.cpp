@@ -251,31 +251,41 @@ private slots:
         QCOMPARE(done.at(0).at(2).toBool(), true);
     }
 
-    // Text the glyph rasterizer cannot draw (it crashed the program) is left out;
-    // the rest of the picture shows.
+    // Text the glyph rasterizer cannot draw (it crashed the program) and transforms
+    // that cannot be drawn are left out; the rest of the picture shows, and the user
+    // is told that something was left out.
     void craftedTextShowsThePictureWithoutIt_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("textShown");
+        QTest::addColumn<int>("skipped");
         QTest::newRow("stretched 7,000,000 times by the world transform")
-            << QByteArray::fromStdString(TextUnder({Floats({7e6f, 0, 0, 1e-6f, 0, 0}).U32(4)})) << true;
+            << QByteArray::fromStdString(TextUnder({Floats({7e6f, 0, 0, 1e-6f, 0, 0}).U32(4)})) << true << 1;
         QTest::newRow("stretched by the reference device's millimetres")
-            << QByteArray::fromStdString(TextUnder({}, 0x0100000)) << false;
+            << QByteArray::fromStdString(TextUnder({}, 0x0100000)) << false << 1;
         QTest::newRow("transforms multiplied past any size")
             << QByteArray::fromStdString(
                    TextUnder(std::vector<LeBytes>(12, Floats({1e30f, 0, 0, 1e30f, 0, 0}).U32(2))))
-            << true;
+            << true << 12;
         QTest::newRow("a thousand times larger than the picture")
-            << QByteArray::fromStdString(TextUnder({Floats({1e3f, 0, 0, 1e3f, 0, 0}).U32(4)})) << false;
+            << QByteArray::fromStdString(TextUnder({Floats({1e3f, 0, 0, 1e3f, 0, 0}).U32(4)})) << false << 1;
     }
 
     void craftedTextShowsThePictureWithoutIt()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, textShown);
+        QFETCH(int, skipped);
         Session s;
-        s.Open(s.Write("crafted.emf", bytes.toStdString()));
-        QCOMPARE(s.boxes.Shown().size(), 0);
+        const QString path = s.Write("crafted.emf", bytes.toStdString());
+        s.Open(path);
+        QCOMPARE(s.boxes.Shown().size(), 1);
+        QCOMPARE(s.boxes.Shown().front().text,
+                 QString("%1\n圖檔中有 %2 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
+                         "已略過不顯示。")
+                     .arg(path)
+                     .arg(skipped));
+        QCOMPARE(s.boxes.Shown().front().flags, unsigned(MB_OK | MB_ICONWARNING));
         QCOMPARE(s.Size(), QString("Size : 96 x 96"));
         // The text, drawn in black from (10, 40) at 45 degrees, marks pixels above its origin.
         int dark = 0;

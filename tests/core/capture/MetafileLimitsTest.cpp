@@ -118,7 +118,7 @@ TEST(FitToPictureTest, OutlinesAreClippedAroundThePictureAndCostWhatShows)
     polygon.transform = {0.25, 0, 0, 42.6, 0, 0};  // a 96 x 96 window on a 24 x 4096 picture
     polygon.polygons = {{{0, 29999}, {29299, 29487}, {24936, 25970}}, {{26159, 28271}, {29, 20}, {20, 29}}};
     std::uint64_t work = 0;
-    ASSERT_TRUE(FitToPicture(polygon, 24, 4096, work));
+    ASSERT_EQ(FitToPicture(polygon, 24, 4096, work), Fit::Drawn);
     const double margin = 2 * (0.25 + 42.6) / 2 + 2;  // half the widest pen, and smoothing
     for (const auto& figure : polygon.polygons) {
         for (const Point& p : figure) {
@@ -133,22 +133,28 @@ TEST(FitToPictureTest, OutlinesAreClippedAroundThePictureAndCostWhatShows)
     EXPECT_LT(work, 8 * 24 * 4096 / kPixelsPerWorkUnit);
 }
 
-TEST(FitToPictureTest, CommandsThatCannotBeDrawnAreLeftOut)
+TEST(FitToPictureTest, CommandsThatCannotBeDrawnOrWouldNotShowAreLeftOut)
 {
     std::uint64_t work = 0;
     Command rect;
     rect.shape = Shape::Rectangle;
     rect.rect = {0, 0, 10, 10};
     rect.transform = {kNaN, 0, 0, 1, 0, 0};
-    EXPECT_FALSE(FitToPicture(rect, 96, 96, work));
+    EXPECT_EQ(FitToPicture(rect, 96, 96, work), Fit::Undrawable);
     Command text;
     text.shape = Shape::Text;
     text.text = "Hi";
     text.font.height = 16;
     text.transform = {7e5, 7e5, -7e-7, 7e-7, 0, 0};
-    EXPECT_FALSE(FitToPicture(text, 96, 96, work));
+    EXPECT_EQ(FitToPicture(text, 96, 96, work), Fit::Undrawable);
+    text.transform = {0.01, 0, 0, 0.01, 0, 0};
+    EXPECT_EQ(FitToPicture(text, 96, 96, work), Fit::Hidden);
     text.transform = {};
-    EXPECT_TRUE(FitToPicture(text, 96, 96, work));
+    EXPECT_EQ(FitToPicture(text, 96, 96, work), Fit::Drawn);
+    Command outside;
+    outside.shape = Shape::Polyline;
+    outside.polygons = {{{-500, -500}, {-500, 900}}};
+    EXPECT_EQ(FitToPicture(outside, 96, 96, work), Fit::Hidden);
 }
 
 TEST(WorkLimitTest, GrowsWithTheFile)

@@ -376,6 +376,7 @@ TEST(MetafileLimitsReadingTest, TextUnderAnAbsurdWorldTransformIsDrawnWithoutIt)
     const Command& text = result.picture.commands[0];
     EXPECT_TRUE(TextFits(text));
     ExpectPoint(text.transform.Map({10, 40}), {10, 40});
+    EXPECT_EQ(result.skipped, 1u);
 }
 
 TEST(MetafileLimitsReadingTest, TextStretchedByThePictureFrameIsLeftOut)
@@ -391,6 +392,7 @@ TEST(MetafileLimitsReadingTest, TextStretchedByThePictureFrameIsLeftOut)
     const Result result = ParseMetafile(bytes);
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(result.picture.commands.empty());
+    EXPECT_EQ(result.skipped, 1u);
 }
 
 TEST(MetafileLimitsReadingTest, WorldTransformsMultipliedPastTheLimitAreIgnored)
@@ -499,6 +501,7 @@ TEST(MetafileLimitsReadingTest, OutlinesFarOutsideATallPictureAreClipped)
     const Result result = ParseMetafile(wmf.Finish());
     ASSERT_TRUE(result.ok());
     ASSERT_EQ(result.picture.commands.size(), 10u);
+    EXPECT_EQ(result.skipped, 0u);  // clipped, not left out
     for (const Command& command : result.picture.commands) {
         for (const auto& figure : command.polygons) {
             for (const Point& p : figure) {
