@@ -16,6 +16,14 @@
 #include "core/capture/MetafilePlayer.h"
 #include "fuzz/FuzzCheck.h"
 
+// fontconfig keeps what it loads for the first text of a face in caches that
+// LeakSanitizer cannot reach; they are not leaks of ours. (Defined here, not
+// inline, so that the sanitizer finds it: each harness includes this header once.)
+extern "C" __attribute__((used)) const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libfreetype.so\n";
+}
+
 namespace pigmora::fuzzing {
 
 // Fonts need a GUI application; the offscreen platform needs no display.

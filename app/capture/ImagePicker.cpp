@@ -178,9 +178,11 @@ void ImagePicker::CancelReading()
 void ImagePicker::FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled,
                                 const QString& warning)
 {
-    readJob_->deleteLater();
+    readJob_->deleteLater();  // it is emitting the signal that called this
     readJob_ = nullptr;
-    readProgress_->deleteLater();
+    // At once, not later: a message box below runs its own event loop, in which the
+    // progress window would still show itself when its delay has passed.
+    delete readProgress_;
     readProgress_ = nullptr;
     ui_->SpeedButton1->setEnabled(true);
     ui_->SpeedButton2->setEnabled(true);
