@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QScreen>
 #include <QScrollBar>
 #include <utility>
@@ -161,11 +162,16 @@ void ImagePicker::StartReading(const QString& path)
     auto* progress = new QProgressDialog(QStringLiteral("正在讀取圖檔…"), QStringLiteral("取消"), 0, 0, this);
     progress->setWindowTitle(windowTitle());
     progress->setWindowModality(Qt::WindowModal);
-    progress->setMinimumDuration(kProgressDelayMs);  // it shows itself once that has passed
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     connect(progress, &QProgressDialog::canceled, this, &ImagePicker::CancelReading);
     readProgress_ = progress;
+    // A busy window (no steps to report) does not show itself: shown once the delay
+    // has passed, unless the reading is over and the window gone.
+    QTimer::singleShot(kProgressDelayMs, progress, [progress] {
+        if (!progress->wasCanceled())
+            progress->show();
+    });
     readJob_->Start();
 }
 
