@@ -27,10 +27,13 @@ std::optional<Transform> Inverse(const Transform& t)
     return inverse;
 }
 
-// How far one unit of the command's space reaches in the picture at most.
+// How far one unit of the command's space reaches in the picture at most: the
+// larger singular value of the linear part.
 double LargestStretch(const Transform& t)
 {
-    return std::hypot(t.m11, t.m12) + std::hypot(t.m21, t.m22);
+    const double sum = t.m11 * t.m11 + t.m12 * t.m12 + t.m21 * t.m21 + t.m22 * t.m22;
+    const double det = Determinant(t);
+    return std::sqrt((sum + std::sqrt(std::max(0.0, sum * sum - 4 * det * det))) / 2);
 }
 
 bool Inside(Point p, const Rect& box)
@@ -219,6 +222,8 @@ Fit FitToPicture(Command& command, int width, int height, std::uint64_t& work)
     const bool filled = command.brush.style != BrushStyle::Null;
     const double stretch = LargestStretch(t);
     const double penPixels = stroked ? std::max(1.0, command.pen.width * stretch) : 0;
+    if (penPixels > kMaxPenPixels && command.shape != Shape::Text && command.shape != Shape::Bitmap)
+        return Fit::Undrawable;
     // Beyond this box nothing of the command shows, its pen and smoothing included.
     const Rect box = Grown(Rect{0, 0, double(width), double(height)}, penPixels / 2 + 2);
     const double pictureArea = double(width) * height;

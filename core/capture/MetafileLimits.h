@@ -31,6 +31,11 @@ std::uint64_t WorkLimit(std::size_t fileBytes);
 inline constexpr double kMaxScale = 1e6;
 bool IsDrawable(const Transform& t);
 
+// A pen wider than this in picture pixels (a pen of 7,000,000 made the stroker
+// work for minutes) leaves its command out: an outline that wide covers any
+// picture whole.
+inline constexpr double kMaxPenPixels = kMaxPictureSide;
+
 // Text is drawn only while a glyph's em square stays within this many picture
 // pixels on both sides (and above half a pixel, below which it is not seen), and
 // is stretched in one direction no more than kMaxTextStretch times the other: the

@@ -151,6 +151,13 @@ TEST(FitToPictureTest, CommandsThatCannotBeDrawnOrWouldNotShowAreLeftOut)
     EXPECT_EQ(FitToPicture(text, 96, 96, work), Fit::Hidden);
     text.transform = {};
     EXPECT_EQ(FitToPicture(text, 96, 96, work), Fit::Drawn);
+    Command wide;
+    wide.shape = Shape::Polygon;
+    wide.polygons = {{{10, 10}, {80, 10}, {50, 60}}};
+    wide.pen = {PenStyle::Solid, 7303792, 0};  // the width a fuzzer found, seconds to stroke
+    EXPECT_EQ(FitToPicture(wide, 96, 96, work), Fit::Undrawable);
+    wide.pen.width = kMaxPenPixels;
+    EXPECT_EQ(FitToPicture(wide, 96, 96, work), Fit::Drawn);
     Command outside;
     outside.shape = Shape::Polyline;
     outside.polygons = {{{-500, -500}, {-500, 900}}};
