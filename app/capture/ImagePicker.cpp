@@ -5,11 +5,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QScreen>
 #include <QScrollBar>
 #include <utility>
 
 #include "app/capture/PictureOrMetafile.h"
+#include "app/capture/PictureReadJob.h"
 #include "app/platform/PictureLoader.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
@@ -26,6 +29,9 @@ namespace pigmora {
 ImagePicker* ImgPick = nullptr;
 
 namespace {
+
+// A picture read faster than this shows without a progress window.
+constexpr int kProgressDelayMs = 400;
 
 // The picture as it is shown and read: 32-bit opaque pixels, transparent parts
 // laid over white.
@@ -118,6 +124,7 @@ ImagePicker::ImagePicker(ToolHost& host, QWidget* parent)
 
 ImagePicker::~ImagePicker()
 {
+    CancelReading();
     if (ImgPick == this)
         ImgPick = nullptr;
 }
@@ -134,18 +141,69 @@ SwatchListWidget* ImagePicker::ColorList1() const
 
 void ImagePicker::SpeedButton1Click()
 {
+    if (Reading())
+        return;  // one picture at a time
     const QString path = AskFilePath(this, {FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"),
                                             QString(), PictureOrMetafileFilter()});
     if (path.isEmpty())
         return;
-    QString error;
-    QImage picture = ReadPictureOrMetafile(path, &error);
+    StartReading(path);
+}
+
+void ImagePicker::StartReading(const QString& path)
+{
+    readJob_ = new PictureReadJob(path, this);
+    connect(readJob_, &PictureReadJob::Done, this,
+            [this, path](const QImage& picture, const QString& error, bool cancelled, const QString& warning) {
+                FinishReading(path, picture, error, cancelled, warning);
+            });
+    ui_->SpeedButton1->setEnabled(false);
+    ui_->SpeedButton2->setEnabled(false);
+    auto* progress = new QProgressDialog(QStringLiteral("正在讀取圖檔…"), QStringLiteral("取消"), 0, 0, this);
+    progress->setWindowTitle(windowTitle());
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    connect(progress, &QProgressDialog::canceled, this, &ImagePicker::CancelReading);
+    readProgress_ = progress;
+    // A busy window (no steps to report) does not show itself: shown once the delay
+    // has passed, unless the reading is over and the window gone.
+    QTimer::singleShot(kProgressDelayMs, progress, [progress] {
+        if (!progress->wasCanceled())
+            progress->show();
+    });
+    readJob_->Start();
+}
+
+void ImagePicker::CancelReading()
+{
+    if (readJob_)
+        readJob_->Cancel();
+}
+
+void ImagePicker::FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled,
+                                const QString& warning)
+{
+    readJob_->deleteLater();  // it is emitting the signal that called this
+    readJob_ = nullptr;
+    // At once, not later: a message box below runs its own event loop, in which the
+    // progress window would still show itself when its delay has passed.
+    delete readProgress_;
+    readProgress_ = nullptr;
+    ui_->SpeedButton1->setEnabled(true);
+    ui_->SpeedButton2->setEnabled(true);
+    if (cancelled)
+        return;
     if (picture.isNull()) {
         AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
                       QString(), MB_OK | MB_ICONERROR);
         return;
     }
-    ShowPicture(std::move(picture));
+    ShowPicture(picture);
+    // Shown without what could not be drawn: the user should know it is incomplete.
+    if (!warning.isEmpty())
+        AppMessageBox(QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(path), warning), QString(),
+                      MB_OK | MB_ICONWARNING);
 }
 
 void ImagePicker::SpeedButton2Click()
@@ -186,6 +244,11 @@ void ImagePicker::SpeedButton5Click()
 
 void ImagePicker::reject()
 {
+    // Esc or closing while a picture is read stops the reading first.
+    if (Reading()) {
+        CancelReading();
+        return;
+    }
     if (ui_->ColorList1->Items().Count() > 0 && AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"),
                                                               QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;

@@ -17,6 +17,7 @@ class ImagePicker;
 
 namespace pigmora {
 
+class PictureReadJob;
 class SwatchListWidget;
 class ToolHost;
 
@@ -63,6 +64,12 @@ public:
     void SpeedButton4Click();  // zoom in
     void SpeedButton5Click();  // zoom out
 
+    // A picture file is read on a thread of its own while the window stays
+    // responsive; a progress window with a cancel button shows when it takes long.
+    bool Reading() const { return readJob_ != nullptr; }
+    // Drops the picture being read; the picture shown before stays.
+    void CancelReading();
+
     // Closing with captured colours asks first; "No" keeps the window open.
     void reject() override;
 
@@ -71,6 +78,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void StartReading(const QString& path);
+    void FinishReading(const QString& path, const QImage& picture, const QString& error, bool cancelled,
+                       const QString& warning);
     void ShowPicture(QImage picture);
     void ApplyZoom(int zoom);
     bool ZoomKey(const QKeyEvent& event);
@@ -83,6 +93,8 @@ private:
     QImage imageBuffer_;
     ColorInt pickColor_ = 0;
     Qt::MouseButton heldButton_ = Qt::NoButton;
+    PictureReadJob* readJob_ = nullptr;
+    QWidget* readProgress_ = nullptr;
 };
 
 // The picker window, set while it exists.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/capture/MetafileLimits.h"
+
 namespace pigmora {
 
 using namespace metafile;
@@ -77,23 +79,26 @@ QPainterPath ToQPath(const std::vector<PathElement>& elements, bool winding)
 // turned only by the font's own angle.
 void DrawText(QPainter& painter, const Command& command)
 {
+    // Glyphs too large, too small or too stretched for the rasterizer are not drawn.
+    if (!IsDrawable(command.transform) || !TextFits(command))
+        return;
+    // The font is asked for at its height in picture pixels, so the painter's own
+    // scale stays near one; a stretch across is what remains of it.
+    const Point em = TextEmPixels(command);
+    const int pixels = std::max(1, static_cast<int>(std::lround(em.y)));
     QFont font;
     if (!command.font.face.empty())
         font.setFamily(QString::fromStdString(command.font.face));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(command.font.height, 100000.0)))));
+    font.setPixelSize(pixels);
     font.setWeight(static_cast<QFont::Weight>(std::clamp(command.font.weight == 0 ? 400 : command.font.weight, 1, 1000)));
     font.setItalic(command.font.italic);
     font.setUnderline(command.font.underline);
     font.setStrikeOut(command.font.strikeOut);
-    const QTransform page = ToQTransform(command.transform);
-    const double scaleX = std::hypot(page.m11(), page.m12());
-    const double scaleY = std::hypot(page.m21(), page.m22());
-    if (!(scaleX > 0 && scaleY > 0))
-        return;
+    const QPointF origin = ToQTransform(command.transform).map(ToQPoint(command.origin));
     QTransform upright;
-    upright.translate(page.map(ToQPoint(command.origin)).x(), page.map(ToQPoint(command.origin)).y());
+    upright.translate(origin.x(), origin.y());
     upright.rotate(-command.font.angle);
-    upright.scale(scaleX, scaleY);
+    upright.scale(em.x / pixels, em.y / pixels);
     painter.setTransform(upright);
     painter.setFont(font);
     painter.setPen(ToQColor(command.textColor));
@@ -132,13 +137,18 @@ void DrawBitmap(QPainter& painter, const Command& command, const Bitmap& bitmap)
 
 }  // namespace
 
-QImage PaintMetafile(const Picture& picture)
+QImage PaintMetafile(const Picture& picture, const std::atomic<bool>* cancel)
 {
     QImage image(std::max(1, picture.width), std::max(1, picture.height), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Command& command : picture.commands) {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            return QImage();
+        // The reader leaves these out; a picture made elsewhere is held to the same rule.
+        if (!IsDrawable(command.transform))
+            continue;
         painter.setTransform(ToQTransform(command.transform));
         painter.setPen(ToQPen(command.pen));
         painter.setBrush(ToQBrush(command.brush));
@@ -180,6 +190,15 @@ QImage PaintMetafile(const Picture& picture)
     return image;
 }
 
+QString MetafileSkippedText(std::size_t skipped)
+{
+    if (skipped == 0)
+        return QString();
+    return QStringLiteral("圖檔中有 %1 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
+                          "已略過不顯示。")
+        .arg(skipped);
+}
+
 QString MetafileErrorText(Error error)
 {
     switch (error) {
@@ -187,6 +206,10 @@ QString MetafileErrorText(Error error)
     case Error::Truncated: return QStringLiteral("圖檔不完整，檔案可能已損壞");
     case Error::BadRecord: return QStringLiteral("圖檔內容有誤，檔案可能已損壞");
     case Error::NoSize: return QStringLiteral("圖檔沒有可用的尺寸");
+    case Error::TooComplex:
+        return QStringLiteral("圖檔內容過於複雜：繪製它所需的工作量超過檔案大小所允許的上限，"
+                              "檔案可能已損壞或是刻意製作的");
+    case Error::Cancelled: return QStringLiteral("已取消讀取");
     case Error::None: break;
     }
     return QString();

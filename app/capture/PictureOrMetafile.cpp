@@ -21,7 +21,7 @@ bool IsMetafile(const QString& path)
     return suffix == QLatin1String("emf") || suffix == QLatin1String("wmf");
 }
 
-QImage ReadMetafile(const QString& path, QString* error)
+QImage ReadMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel, QString* warning)
 {
     std::string bytes;
     std::string why;
@@ -34,12 +34,17 @@ QImage ReadMetafile(const QString& path, QString* error)
         *error = QStringLiteral("圖檔太大");
         return {};
     }
-    const metafile::Result result = metafile::ParseMetafile(bytes);
+    const metafile::Result result = metafile::ParseMetafile(bytes, cancel);
     if (!result.ok()) {
         *error = MetafileErrorText(result.error);
         return {};
     }
-    return PaintMetafile(result.picture);
+    QImage picture = PaintMetafile(result.picture, cancel);
+    if (picture.isNull())
+        *error = MetafileErrorText(metafile::Error::Cancelled);
+    else if (warning)
+        *warning = MetafileSkippedText(result.skipped);
+    return picture;
 }
 
 }  // namespace
@@ -60,10 +65,10 @@ QString PictureOrMetafileFilter()
     return QStringLiteral("圖檔 (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
-QImage ReadPictureOrMetafile(const QString& path, QString* error)
+QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel, QString* warning)
 {
     if (IsMetafile(path))
-        return ReadMetafile(path, error);
+        return ReadMetafile(path, error, cancel, warning);
     // Regular files only, damaged and oversized pictures refused with the reason.
     QImage picture;
     platform::LoadPictureFile(path, picture, *error);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <atomic>
 
 namespace pigmora {
 
@@ -11,7 +12,11 @@ namespace pigmora {
 QString PictureOrMetafileFilter();
 
 // The picture, chosen by the file's extension as the picker always has; a null
-// image and the reason in *error when it cannot be read.
-QImage ReadPictureOrMetafile(const QString& path, QString* error);
+// image and the reason in *error when it cannot be read. Safe to call off the
+// interface thread; setting *cancel stops a metafile between records and commands
+// (other pictures are read whole, and the result then dropped by the caller).
+// *warning, when given, tells what of a metafile was left out as undrawable.
+QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel = nullptr,
+                             QString* warning = nullptr);
 
 }  // namespace pigmora

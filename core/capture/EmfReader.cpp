@@ -4,6 +4,7 @@
 
 #include "core/capture/ByteReader.h"
 #include "core/capture/Dib.h"
+#include "core/capture/MetafileLimits.h"
 #include "core/capture/MetafilePlayer.h"
 
 namespace pigmora::metafile {
@@ -94,12 +95,6 @@ Transform ReadTransform(ByteReader& in)
     return t;
 }
 
-bool Finite(const Transform& t)
-{
-    return std::isfinite(t.m11) && std::isfinite(t.m12) && std::isfinite(t.m21) && std::isfinite(t.m22) &&
-           std::isfinite(t.dx) && std::isfinite(t.dy);
-}
-
 // A bitmap given by offsets from the record's start; false when they leave the record.
 bool RecordDib(std::string_view record, std::uint32_t offInfo, std::uint32_t sizeInfo, std::uint32_t offBits,
                std::uint32_t sizeBits, Bitmap& bitmap, bool& bottomUp, DibStatus& status)
@@ -136,24 +131,31 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
     case kSaveDC: player.SaveDC(); break;
     case kRestoreDC: player.RestoreDC(in.I32()); break;
     case kSetWorldTransform: {
+        // A transform that cannot be drawn (or inverted, as GDI requires) is ignored.
         const Transform t = ReadTransform(in);
-        if (Finite(t))
+        if (IsDrawable(t))
             dc.world = t;
+        else
+            player.Skip();
         break;
     }
     case kModifyWorldTransform: {
         const Transform t = ReadTransform(in);
         const std::uint32_t mode = in.U32();
-        if (!Finite(t))
-            break;
+        Transform world = dc.world;
         if (mode == 1)
-            dc.world = Transform{};
+            world = Transform{};
         else if (mode == 2)
-            dc.world = t.Then(dc.world);
+            world = t.Then(dc.world);
         else if (mode == 3)
-            dc.world = dc.world.Then(t);
+            world = dc.world.Then(t);
         else if (mode == 4)
-            dc.world = t;
+            world = t;
+        // Products of drawable factors can still overflow: the result must be drawable too.
+        if (IsDrawable(world))
+            dc.world = world;
+        else
+            player.Skip();
         break;
     }
     case kSelectObject: {
@@ -361,7 +363,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint32_t type, std::string_view rec
 
 }  // namespace
 
-Result ReadEmf(std::string_view bytes)
+Result ReadEmf(std::string_view bytes, const std::atomic<bool>* cancel)
 {
     Result result;
     ByteReader header(bytes);
@@ -393,10 +395,15 @@ Result ReadEmf(std::string_view bytes)
 
     const double pixelsPerMmX = deviceX > 0 && millimetresX > 0 ? deviceX / millimetresX : kPictureDpi / 25.4;
     const double pixelsPerMmY = deviceY > 0 && millimetresY > 0 ? deviceY / millimetresY : kPictureDpi / 25.4;
-    MetafilePlayer player(true, handles, pixelsPerMmX);
+    MetafilePlayer player(true, handles, pixelsPerMmX, WorkLimit(file.size()));
 
     bool ended = false;
-    for (std::size_t at = headerSize; at < file.size() && !ended;) {
+    std::size_t at = headerSize;
+    while (at < file.size() && !ended) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            result.error = Error::Cancelled;
+            return result;
+        }
         ByteReader in(file, at);
         const std::uint32_t recordType = in.U32();
         const std::uint32_t size = in.U32();
@@ -408,10 +415,15 @@ Result ReadEmf(std::string_view bytes)
             result.error = Error::BadRecord;
             return result;
         }
+        player.Spend(1);
         if (recordType == kEof)
             ended = true;
         else if (!PlayRecord(player, recordType, file.substr(at, size))) {
             result.error = Error::BadRecord;
+            return result;
+        }
+        if (player.OverLimit()) {
+            result.error = Error::TooComplex;
             return result;
         }
         at += size;
@@ -439,7 +451,15 @@ Result ReadEmf(std::string_view bytes)
     const int pixelsX = std::max(1, static_cast<int>(std::lround(width * fit)));
     const int pixelsY = std::max(1, static_cast<int>(std::lround(height * fit)));
     const double sx = pixelsX / (area.right - area.left), sy = pixelsY / (area.bottom - area.top);
-    result.picture = player.Finish({sx, 0, 0, sy, -area.left * sx, -area.top * sy}, pixelsX, pixelsY);
+    Picture picture = player.Finish({sx, 0, 0, sy, -area.left * sx, -area.top * sy}, pixelsX, pixelsY);
+    if (player.OverLimit()) {
+        result.error = Error::TooComplex;
+        return result;
+    }
+    result.picture = std::move(picture);
+    result.end = at;
+    result.work = player.Work();
+    result.skipped = player.Skipped();
     return result;
 }
 

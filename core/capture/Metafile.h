@@ -2,10 +2,12 @@
 // Windows metafile pictures (EMF and WMF) read into a list of drawing commands that
 // a painter can play. Only the common records are understood: pens, brushes, fonts,
 // lines, polylines, polygons, rectangles, ellipses, text, paths and device-
-// independent bitmaps; other records are skipped. Every size and count in the file
+// independent bitmaps; other records are skipped, and so are commands that no
+// painter can draw (MetafileLimits.h). Every size and count in the file
 // is checked against the bytes that are really there, so a damaged file gives an
 // error, never a read past its end or a loop without end.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -124,16 +126,22 @@ enum class Error {
     Truncated,     // the file ends before its header or a record says it should
     BadRecord,     // a record whose sizes or counts do not fit its bytes
     NoSize,        // the picture has no usable size
+    TooComplex,    // playing it would take more work or memory than its size allows (MetafileLimits.h)
+    Cancelled,     // the cancel flag was set while reading
 };
 
 struct Result {
     Picture picture;
     Error error = Error::None;
+    std::size_t end = 0;     // the offset just past the end-of-file record
+    std::uint64_t work = 0;  // the work units reading and painting it take
+    std::size_t skipped = 0; // records and commands left out as beyond what can be drawn
     bool ok() const { return error == Error::None; }
 };
 
 // Reads an EMF or a WMF (with or without the placeable header), chosen by the bytes.
-Result ParseMetafile(std::string_view bytes);
+// Setting *cancel (from another thread) stops the reading at the next record.
+Result ParseMetafile(std::string_view bytes, const std::atomic<bool>* cancel = nullptr);
 
 // Pictures larger than this on a side are scaled down to fit.
 inline constexpr int kMaxPictureSide = 4096;

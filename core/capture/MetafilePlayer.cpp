@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/capture/MetafileLimits.h"
 #include "core/text/Cp950.h"
 
 namespace pigmora::metafile {
@@ -26,6 +27,13 @@ double MillimetresPerUnit(MapMode mode)
     case MapMode::Twips: return 25.4 / 1440;
     default: return 1;
     }
+}
+
+// Work units (MetafileLimits.h) for what a value of this type holds.
+template <typename T>
+constexpr std::uint64_t UnitsOf(std::uint64_t count = 1)
+{
+    return count * ((sizeof(T) + kBytesPerWorkUnit - 1) / kBytesPerWorkUnit);
 }
 
 double NonZero(double v)
@@ -60,29 +68,70 @@ Transform Transform::Then(const Transform& b) const
             b.m11 * a.dx + b.m21 * a.dy + b.dx, b.m12 * a.dx + b.m22 * a.dy + b.dy};
 }
 
-MetafilePlayer::MetafilePlayer(bool emf, std::size_t slots, double devicePixelsPerMm)
-    : emf_(emf), devicePixelsPerMm_(devicePixelsPerMm), objects_(slots)
+void SharedPath::push_back(const PathElement& element)
+{
+    if (!buffer_) {
+        buffer_ = std::make_shared<std::vector<PathElement>>();
+    } else if (buffer_->size() != length_) {
+        // Not reached while CutBackShared follows every restore; kept sound anyway.
+        buffer_ = std::make_shared<std::vector<PathElement>>(buffer_->begin(), buffer_->begin() + length_);
+    }
+    buffer_->push_back(element);
+    ++length_;
+}
+
+void SharedPath::clear()
+{
+    buffer_.reset();
+    length_ = 0;
+}
+
+void SharedPath::CutBackShared()
+{
+    if (buffer_ && buffer_->size() > length_)
+        buffer_->resize(length_);
+}
+
+std::vector<PathElement> SharedPath::Elements() const
+{
+    if (!buffer_)
+        return {};
+    return std::vector<PathElement>(buffer_->begin(), buffer_->begin() + length_);
+}
+
+MetafilePlayer::MetafilePlayer(bool emf, std::size_t slots, double devicePixelsPerMm, std::uint64_t workLimit)
+    : emf_(emf), devicePixelsPerMm_(devicePixelsPerMm), workLimit_(workLimit), slots_(slots)
 {
 }
 
 void MetafilePlayer::CreateObject(std::optional<std::uint32_t> slot, GdiObject object)
 {
+    Spend(UnitsOf<GdiObject>() + object.font.face.size() / kBytesPerWorkUnit);
     if (slot) {
-        if (*slot < objects_.size())
+        if (*slot < slots_)
             objects_[*slot] = std::move(object);
         return;
     }
-    // A table that is full takes no more objects; selecting them later finds nothing.
-    const auto free = std::find_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o; });
-    if (free != objects_.end())
-        *free = std::move(object);
+    // The lowest free slot; a table that is full takes no more objects, and selecting
+    // them later finds nothing.
+    std::uint32_t free;
+    if (!freedSlots_.empty()) {
+        free = freedSlots_.top();
+        freedSlots_.pop();
+    } else if (nextSlot_ < slots_) {
+        free = nextSlot_++;
+    } else {
+        return;
+    }
+    objects_[free] = std::move(object);
 }
 
 void MetafilePlayer::SelectObject(std::uint32_t slot)
 {
-    if (slot >= objects_.size() || !objects_[slot])
+    const auto found = objects_.find(slot);
+    if (found == objects_.end())
         return;
-    const GdiObject& object = *objects_[slot];
+    const GdiObject& object = found->second;
     switch (object.kind) {
     case ObjectKind::Pen: dc.pen = object.pen; break;
     case ObjectKind::Brush: dc.brush = object.brush; break;
@@ -106,12 +155,14 @@ void MetafilePlayer::SelectStockObject(std::uint32_t stock)
 
 void MetafilePlayer::DeleteObject(std::uint32_t slot)
 {
-    if (slot < objects_.size())
-        objects_[slot].reset();
+    // Only a slot that held an object is free again, so none is queued twice.
+    if (objects_.erase(slot) > 0 && !emf_)
+        freedSlots_.push(slot);
 }
 
 void MetafilePlayer::SaveDC()
 {
+    Spend(UnitsOf<DeviceContext>() + dc.font.face.size() / kBytesPerWorkUnit);
     if (saved_.size() < kMaxSavedStates)
         saved_.push_back(dc);
 }
@@ -132,6 +183,7 @@ void MetafilePlayer::RestoreDC(int which)
     }
     dc = saved_[keep];
     saved_.resize(keep);
+    dc.path.CutBackShared();
 }
 
 Transform MetafilePlayer::PageTransform() const
@@ -164,6 +216,22 @@ Transform MetafilePlayer::PageTransform() const
     return dc.world.Then(page);
 }
 
+void MetafilePlayer::Add(Command command)
+{
+    std::uint64_t units = UnitsOf<Command>() + UnitsOf<PathElement>(command.path.size()) +
+                          (command.text.size() + command.font.face.size()) / kBytesPerWorkUnit;
+    for (const auto& polygon : command.polygons)
+        units += UnitsOf<std::vector<Point>>() + UnitsOf<Point>(polygon.size());
+    Spend(units);
+    picture_.commands.push_back(std::move(command));
+}
+
+void MetafilePlayer::AddToPath(const PathElement& element)
+{
+    Spend(UnitsOf<PathElement>());
+    dc.path.push_back(element);
+}
+
 Command MetafilePlayer::Begin(Shape shape) const
 {
     Command command;
@@ -179,19 +247,19 @@ void MetafilePlayer::MoveTo(Point p)
 {
     dc.position = p;
     if (dc.inPath)
-        dc.path.push_back({PathOp::MoveTo, p, {}, {}});
+        AddToPath({PathOp::MoveTo, p, {}, {}});
 }
 
 void MetafilePlayer::LineTo(Point p)
 {
     if (dc.inPath) {
         if (dc.path.empty())
-            dc.path.push_back({PathOp::MoveTo, dc.position, {}, {}});
-        dc.path.push_back({PathOp::LineTo, p, {}, {}});
+            AddToPath({PathOp::MoveTo, dc.position, {}, {}});
+        AddToPath({PathOp::LineTo, p, {}, {}});
     } else {
         Command line = Begin(Shape::Polyline);
         line.polygons = {{dc.position, p}};
-        picture_.commands.push_back(std::move(line));
+        Add(std::move(line));
     }
     dc.position = p;
 }
@@ -201,14 +269,14 @@ void MetafilePlayer::Polyline(std::vector<Point> points)
     if (points.empty())
         return;
     if (dc.inPath) {
-        dc.path.push_back({PathOp::MoveTo, points.front(), {}, {}});
+        AddToPath({PathOp::MoveTo, points.front(), {}, {}});
         for (std::size_t i = 1; i < points.size(); ++i)
-            dc.path.push_back({PathOp::LineTo, points[i], {}, {}});
+            AddToPath({PathOp::LineTo, points[i], {}, {}});
         return;
     }
     Command line = Begin(Shape::Polyline);
     line.polygons = {std::move(points)};
-    picture_.commands.push_back(std::move(line));
+    Add(std::move(line));
 }
 
 void MetafilePlayer::PolylineTo(const std::vector<Point>& points)
@@ -236,13 +304,14 @@ void MetafilePlayer::PolyBezier(const std::vector<Point>& points, bool fromCurre
     if (dc.inPath) {
         // Continuing a figure, the curve needs no move of its own.
         const bool continues = fromCurrent && !dc.path.empty();
-        dc.path.insert(dc.path.end(), curve.begin() + (continues ? 1 : 0), curve.end());
+        for (auto element = curve.begin() + (continues ? 1 : 0); element != curve.end(); ++element)
+            AddToPath(*element);
         return;
     }
     Command path = Begin(Shape::Path);
     path.brush.style = BrushStyle::Null;
     path.path = std::move(curve);
-    picture_.commands.push_back(std::move(path));
+    Add(std::move(path));
 }
 
 void MetafilePlayer::Polygons(std::vector<std::vector<Point>> polygons)
@@ -251,25 +320,25 @@ void MetafilePlayer::Polygons(std::vector<std::vector<Point>> polygons)
         for (const auto& polygon : polygons) {
             if (polygon.empty())
                 continue;
-            dc.path.push_back({PathOp::MoveTo, polygon.front(), {}, {}});
+            AddToPath({PathOp::MoveTo, polygon.front(), {}, {}});
             for (std::size_t i = 1; i < polygon.size(); ++i)
-                dc.path.push_back({PathOp::LineTo, polygon[i], {}, {}});
-            dc.path.push_back({PathOp::Close, polygon.front(), {}, {}});
+                AddToPath({PathOp::LineTo, polygon[i], {}, {}});
+            AddToPath({PathOp::Close, polygon.front(), {}, {}});
         }
         return;
     }
     Command polygon = Begin(Shape::Polygon);
     polygon.polygons = std::move(polygons);
-    picture_.commands.push_back(std::move(polygon));
+    Add(std::move(polygon));
 }
 
 void MetafilePlayer::AddPathRect(Rect r)
 {
-    dc.path.push_back({PathOp::MoveTo, {r.left, r.top}, {}, {}});
-    dc.path.push_back({PathOp::LineTo, {r.right, r.top}, {}, {}});
-    dc.path.push_back({PathOp::LineTo, {r.right, r.bottom}, {}, {}});
-    dc.path.push_back({PathOp::LineTo, {r.left, r.bottom}, {}, {}});
-    dc.path.push_back({PathOp::Close, {r.left, r.top}, {}, {}});
+    AddToPath({PathOp::MoveTo, {r.left, r.top}, {}, {}});
+    AddToPath({PathOp::LineTo, {r.right, r.top}, {}, {}});
+    AddToPath({PathOp::LineTo, {r.right, r.bottom}, {}, {}});
+    AddToPath({PathOp::LineTo, {r.left, r.bottom}, {}, {}});
+    AddToPath({PathOp::Close, {r.left, r.top}, {}, {}});
 }
 
 void MetafilePlayer::Rectangle(Rect r)
@@ -280,7 +349,7 @@ void MetafilePlayer::Rectangle(Rect r)
     }
     Command rect = Begin(Shape::Rectangle);
     rect.rect = r;
-    picture_.commands.push_back(std::move(rect));
+    Add(std::move(rect));
 }
 
 void MetafilePlayer::RoundRect(Rect r, Point corner)
@@ -292,7 +361,7 @@ void MetafilePlayer::RoundRect(Rect r, Point corner)
     Command rect = Begin(Shape::RoundRect);
     rect.rect = r;
     rect.corner = corner;
-    picture_.commands.push_back(std::move(rect));
+    Add(std::move(rect));
 }
 
 void MetafilePlayer::Ellipse(Rect r)
@@ -301,17 +370,17 @@ void MetafilePlayer::Ellipse(Rect r)
         const double cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         const double rx = (r.right - r.left) / 2, ry = (r.bottom - r.top) / 2;
         const double kx = rx * kKappa, ky = ry * kKappa;
-        dc.path.push_back({PathOp::MoveTo, {cx + rx, cy}, {}, {}});
-        dc.path.push_back({PathOp::CubicTo, {cx, cy + ry}, {cx + rx, cy + ky}, {cx + kx, cy + ry}});
-        dc.path.push_back({PathOp::CubicTo, {cx - rx, cy}, {cx - kx, cy + ry}, {cx - rx, cy + ky}});
-        dc.path.push_back({PathOp::CubicTo, {cx, cy - ry}, {cx - rx, cy - ky}, {cx - kx, cy - ry}});
-        dc.path.push_back({PathOp::CubicTo, {cx + rx, cy}, {cx + kx, cy - ry}, {cx + rx, cy - ky}});
-        dc.path.push_back({PathOp::Close, {cx + rx, cy}, {}, {}});
+        AddToPath({PathOp::MoveTo, {cx + rx, cy}, {}, {}});
+        AddToPath({PathOp::CubicTo, {cx, cy + ry}, {cx + rx, cy + ky}, {cx + kx, cy + ry}});
+        AddToPath({PathOp::CubicTo, {cx - rx, cy}, {cx - kx, cy + ry}, {cx - rx, cy + ky}});
+        AddToPath({PathOp::CubicTo, {cx, cy - ry}, {cx - rx, cy - ky}, {cx - kx, cy - ry}});
+        AddToPath({PathOp::CubicTo, {cx + rx, cy}, {cx + kx, cy - ry}, {cx + rx, cy - ky}});
+        AddToPath({PathOp::Close, {cx + rx, cy}, {}, {}});
         return;
     }
     Command ellipse = Begin(Shape::Ellipse);
     ellipse.rect = r;
-    picture_.commands.push_back(std::move(ellipse));
+    Add(std::move(ellipse));
 }
 
 void MetafilePlayer::FillRect(Rect r, ColorRef color)
@@ -320,7 +389,7 @@ void MetafilePlayer::FillRect(Rect r, ColorRef color)
     rect.rect = r;
     rect.pen.style = PenStyle::Null;
     rect.brush = {BrushStyle::Solid, color, 0};
-    picture_.commands.push_back(std::move(rect));
+    Add(std::move(rect));
 }
 
 void MetafilePlayer::Text(Point origin, std::string utf8, bool useCurrentPosition)
@@ -333,7 +402,7 @@ void MetafilePlayer::Text(Point origin, std::string utf8, bool useCurrentPositio
     text.font = dc.font;
     text.textColor = dc.textColor;
     text.align = dc.align;
-    picture_.commands.push_back(std::move(text));
+    Add(std::move(text));
 }
 
 void MetafilePlayer::DrawBitmap(Rect destination, Bitmap bitmap, Rect source)
@@ -342,8 +411,9 @@ void MetafilePlayer::DrawBitmap(Rect destination, Bitmap bitmap, Rect source)
     command.rect = destination;
     command.source = source;
     command.bitmap = static_cast<int>(picture_.bitmaps.size());
+    Spend(bitmap.pixels.size() * sizeof(std::uint32_t) / kBytesPerWorkUnit);
     picture_.bitmaps.push_back(std::move(bitmap));
-    picture_.commands.push_back(std::move(command));
+    Add(std::move(command));
 }
 
 void MetafilePlayer::BeginPath()
@@ -366,7 +436,7 @@ void MetafilePlayer::AbortPath()
 void MetafilePlayer::CloseFigure()
 {
     if (dc.inPath && !dc.path.empty())
-        dc.path.push_back({PathOp::Close, dc.position, {}, {}});
+        AddToPath({PathOp::Close, dc.position, {}, {}});
 }
 
 void MetafilePlayer::DrawPath(bool fill, bool stroke)
@@ -378,10 +448,10 @@ void MetafilePlayer::DrawPath(bool fill, bool stroke)
         path.brush.style = BrushStyle::Null;
     if (!stroke)
         path.pen.style = PenStyle::Null;
-    path.path = std::move(dc.path);
+    path.path = dc.path.Elements();
     dc.path.clear();
     dc.inPath = false;
-    picture_.commands.push_back(std::move(path));
+    Add(std::move(path));
 }
 
 Picture MetafilePlayer::Finish(const Transform& toPicture, int width, int height)
@@ -389,8 +459,19 @@ Picture MetafilePlayer::Finish(const Transform& toPicture, int width, int height
     Picture picture = std::move(picture_);
     picture.width = width;
     picture.height = height;
-    for (Command& command : picture.commands)
+    std::vector<Command> drawable;
+    drawable.reserve(picture.commands.size());
+    for (Command& command : picture.commands) {
         command.transform = command.transform.Then(toPicture);
+        std::uint64_t work = 0;
+        const Fit fit = FitToPicture(command, width, height, work);
+        Spend(work);
+        if (fit == Fit::Drawn)
+            drawable.push_back(std::move(command));
+        else if (fit == Fit::Undrawable)
+            ++skipped_;
+    }
+    picture.commands = std::move(drawable);
     return picture;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/capture/ByteReader.h"
 #include "core/capture/Dib.h"
+#include "core/capture/MetafileLimits.h"
 #include "core/capture/MetafilePlayer.h"
 
 namespace pigmora::metafile {
@@ -244,7 +245,7 @@ bool PlayRecord(MetafilePlayer& player, std::uint16_t function, std::string_view
 
 }  // namespace
 
-Result ReadWmf(std::string_view bytes)
+Result ReadWmf(std::string_view bytes, const std::atomic<bool>* cancel)
 {
     Result result;
     ByteReader in(bytes);
@@ -288,14 +289,19 @@ Result ReadWmf(std::string_view bytes)
     }
     const std::string_view file = bytes.substr(0, start + std::size_t(sizeWords) * 2);
 
-    MetafilePlayer player(false, objects, kPictureDpi / 25.4);
+    MetafilePlayer player(false, objects, kPictureDpi / 25.4, WorkLimit(file.size()));
     if (bounds) {
         player.dc.windowOrg = {bounds->left, bounds->top};
         player.dc.windowExt = {bounds->right - bounds->left, bounds->bottom - bounds->top};
     }
     std::optional<Point> firstWindowExt;
     bool ended = false;
-    for (std::size_t at = start + kHeaderSize; at < file.size() && !ended;) {
+    std::size_t at = start + kHeaderSize;
+    while (at < file.size() && !ended) {
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            result.error = Error::Cancelled;
+            return result;
+        }
         ByteReader record(file, at);
         const std::uint32_t words = record.U32();
         const std::uint16_t function = record.U16();
@@ -307,6 +313,7 @@ Result ReadWmf(std::string_view bytes)
             result.error = Error::BadRecord;
             return result;
         }
+        player.Spend(1);
         if (function == kEof) {
             ended = true;
         } else {
@@ -316,6 +323,10 @@ Result ReadWmf(std::string_view bytes)
             }
             if (function == kSetWindowExt && !firstWindowExt)
                 firstWindowExt = player.dc.windowExt;
+            if (player.OverLimit()) {
+                result.error = Error::TooComplex;
+                return result;
+            }
         }
         at += std::size_t(words) * 2;
     }
@@ -342,7 +353,15 @@ Result ReadWmf(std::string_view bytes)
     const double fit = std::min(1.0, kMaxPictureSide / std::max(width, height));
     const int pixelsX = std::max(1, static_cast<int>(std::lround(width * fit)));
     const int pixelsY = std::max(1, static_cast<int>(std::lround(height * fit)));
-    result.picture = player.Finish({double(pixelsX), 0, 0, double(pixelsY), 0, 0}, pixelsX, pixelsY);
+    Picture picture = player.Finish({double(pixelsX), 0, 0, double(pixelsY), 0, 0}, pixelsX, pixelsY);
+    if (player.OverLimit()) {
+        result.error = Error::TooComplex;
+        return result;
+    }
+    result.picture = std::move(picture);
+    result.end = at;
+    result.work = player.Work();
+    result.skipped = player.Skipped();
     return result;
 }
 

@@ -81,6 +81,7 @@ struct Session {
     {
         dialogs.AnswerFile(path);
         Find<QToolButton>("SpeedButton1")->click();
+        QTRY_VERIFY(!window.Reading());  // the picture is read on a thread of its own
     }
     void Click(const char* button) { Find<QToolButton>(button)->click(); }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/capture/Dib.h"
+#include "core/capture/MetafileLimits.h"
 #include "tests/core/capture/MetafileBuilder.h"
 
 namespace pigmora::metafile {
@@ -230,6 +231,16 @@ std::string SmallWmf()
     return WmfBuilder(10, 10).Brush(kRed).Select(0).Record(0x041B, LeBytes().I16s({10, 10, 0, 0})).Finish();
 }
 
+// A picture of the largest size, filled whole `count` times.
+std::string FullFills(int count)
+{
+    WmfBuilder wmf(kMaxPictureSide, kMaxPictureSide);
+    wmf.Brush(kRed).Select(0);
+    for (int i = 0; i < count; ++i)
+        wmf.Record(0x041B, LeBytes().I16s({kMaxPictureSide, kMaxPictureSide, 0, 0}));
+    return wmf.Finish();
+}
+
 // Sets the 32-bit value at the offset.
 std::string With(std::string bytes, std::size_t at, std::uint32_t v)
 {
@@ -300,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"wmfTextLongerThanItsRecord",
                [] { return WmfBuilder(10, 10).Record(0x0521, LeBytes().U16(500).I16s({0, 0})).Finish(); },
                Error::BadRecord},
-        Damage{"wmfPlaceableOnly", [] { return SmallWmf().substr(0, 24); }, Error::Truncated}),
+        Damage{"wmfPlaceableOnly", [] { return SmallWmf().substr(0, 24); }, Error::Truncated},
+        Damage{"wmfFillingTheLargestPictureTwentyTimes", [] { return FullFills(20); }, Error::TooComplex}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 TEST(MetafileTest, EveryCutOfAFileFailsCleanly)
@@ -320,6 +332,206 @@ TEST(MetafileTest, HugePicturesAreScaledToFit)
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.picture.width, kMaxPictureSide);
     EXPECT_EQ(result.picture.height, kMaxPictureSide / 2);
+}
+
+LeBytes Floats(std::initializer_list<float> values)
+{
+    LeBytes out;
+    for (const float f : values) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        out.U32(bits);
+    }
+    return out;
+}
+
+// ExtCreateFontIndirectW of a 16-pixel "Sans" in slot 1, selected.
+EmfBuilder& SansFont(EmfBuilder& emf, int angleTenths)
+{
+    LeBytes font;
+    font.U32(1).I32s({-16, 0, angleTenths, 0, 400}).U8(0).U8(0).U8(0).U8(1).U32(0);
+    std::string face("S\0a\0n\0s\0", 8);
+    face.resize(64, '\0');
+    font.Raw(face);
+    return emf.Record(82, font).Record(37, LeBytes().U32(1));
+}
+
+// ExtTextOutW "Hi" at (10, 40).
+LeBytes HiText()
+{
+    LeBytes text;
+    text.I32s({0, 0, 10, 10}).U32(1).Raw(Floats({1, 1}).text).I32s({10, 40}).U32(2).U32(76).U32(0).I32s({0, 0, 0, 0}).U32(0);
+    return text.U16('H').U16('i');
+}
+
+TEST(MetafileLimitsReadingTest, TextUnderAnAbsurdWorldTransformIsDrawnWithoutIt)
+{
+    // The world transform that crashed the glyph rasterizer: 7,000,000 across, a
+    // millionth down, the font at 45 degrees. GDI refuses it too; the text stays.
+    EmfBuilder emf(96, 96);
+    SansFont(emf, 450).Record(35, Floats({7e6f, 0, 0, 1e-6f, 0, 0})).Record(84, HiText());
+    const Result result = ParseMetafile(emf.Finish());
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result.picture.commands.size(), 1u);
+    const Command& text = result.picture.commands[0];
+    EXPECT_TRUE(TextFits(text));
+    ExpectPoint(text.transform.Map({10, 40}), {10, 40});
+    EXPECT_EQ(result.skipped, 1u);
+}
+
+TEST(MetafileLimitsReadingTest, TextStretchedByThePictureFrameIsLeftOut)
+{
+    // The frame says 96 pixels wide, the reference device's millimetres make a unit
+    // hundreds of millions of pixels wide: nothing can be drawn, and nothing is.
+    EmfBuilder emf(96, 96);
+    SansFont(emf, 450).Record(84, HiText());
+    std::string bytes = emf.Finish();
+    const std::uint32_t millimetres = 0x696D4644;  // as the fuzzer left it
+    for (int i = 0; i < 4; ++i)
+        bytes[80 + i] = static_cast<char>(millimetres >> (8 * i) & 0xFF);
+    const Result result = ParseMetafile(bytes);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result.picture.commands.empty());
+    EXPECT_EQ(result.skipped, 1u);
+}
+
+TEST(MetafileLimitsReadingTest, WorldTransformsMultipliedPastTheLimitAreIgnored)
+{
+    EmfBuilder emf(96, 96);
+    for (int i = 0; i < 12; ++i)
+        emf.Record(36, Floats({1e30f, 0, 0, 1e30f, 0, 0}).U32(2));
+    // 500, then 250,000; the products after that pass the limit and are ignored.
+    for (int i = 0; i < 4; ++i)
+        emf.Record(36, Floats({500, 0, 0, 500, 0, 0}).U32(2));
+    emf.Record(43, LeBytes().I32s({1, 1, 5, 5}));
+    const Result result = ParseMetafile(emf.Finish());
+    ASSERT_TRUE(result.ok());
+    const Command& rect = result.picture.commands.at(0);
+    EXPECT_TRUE(IsDrawable(rect.transform));
+    EXPECT_NEAR(rect.transform.Map({1, 0}).x, 250000, 1e-3);
+}
+
+TEST(MetafileLimitsReadingTest, SavedStatesShareTheOpenPath)
+{
+    // A 20,000-point figure in an open path saved 1,024 times: one copy is held.
+    constexpr int kPoints = 20000;
+    LeBytes polyline;
+    polyline.I32s({0, 0, 90, 90}).U32(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+        polyline.I16(i % 90).I16(i * 7 % 90);
+    EmfBuilder emf(96, 96);
+    emf.Record(59, LeBytes()).Record(87, polyline);
+    for (int i = 0; i < 1024; ++i)
+        emf.Record(33, LeBytes());
+    emf.Record(60, LeBytes()).Record(64, LeBytes());
+    const std::string bytes = emf.Finish();
+    const Result result = ParseMetafile(bytes);
+    ASSERT_TRUE(result.ok()) << int(result.error);
+    EXPECT_EQ(result.picture.commands.at(0).path.size(), std::size_t(kPoints));
+    EXPECT_LT(result.work, 4 * kPoints * sizeof(PathElement) / kBytesPerWorkUnit + 1024 * 64);
+}
+
+TEST(MetafileLimitsReadingTest, RestoringAStateBringsBackItsPath)
+{
+    // Path: a line to (20, 0); save; more lines; restore: the path is the first line
+    // again, and a line added now follows it.
+    EmfBuilder emf(96, 96);
+    emf.Record(59, LeBytes())
+        .Record(27, LeBytes().I32s({0, 0}))
+        .Record(54, LeBytes().I32s({20, 0}))
+        .Record(33, LeBytes())
+        .Record(54, LeBytes().I32s({20, 20}))
+        .Record(54, LeBytes().I32s({0, 20}))
+        .Record(33, LeBytes())
+        .Record(54, LeBytes().I32s({5, 5}))
+        .Record(34, LeBytes().I32(1))  // the first saved state
+        .Record(54, LeBytes().I32s({30, 30}))
+        .Record(60, LeBytes())
+        .Record(64, LeBytes());
+    const Result result = ParseMetafile(emf.Finish());
+    ASSERT_TRUE(result.ok());
+    const auto& path = result.picture.commands.at(0).path;
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[1].p, (Point{20, 0}));
+    EXPECT_EQ(path[2].p, (Point{30, 30}));
+}
+
+TEST(MetafileLimitsReadingTest, WmfObjectsTakeTheLowestFreeSlot)
+{
+    // Three slots: fill them, free 0 and 2, create two (0 then 2), a third finds none.
+    WmfBuilder wmf(10, 10, 3);
+    wmf.Brush(kRed).Brush(kGreen).Brush(kBlue)
+        .Record(0x01F0, LeBytes().U16(2))
+        .Record(0x01F0, LeBytes().U16(0))
+        .Record(0x01F0, LeBytes().U16(0))  // already free
+        .Brush(0x111111)
+        .Brush(0x222222)
+        .Brush(0x333333);  // the table is full: dropped
+    for (unsigned slot = 0; slot < 3; ++slot)
+        wmf.Select(slot).Record(0x041B, LeBytes().I16s({10, 10, 0, 0}));
+    const Result result = ParseMetafile(wmf.Finish());
+    ASSERT_TRUE(result.ok());
+    const auto& c = result.picture.commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].brush.color, 0x111111u);
+    EXPECT_EQ(c[1].brush.color, kGreen);
+    EXPECT_EQ(c[2].brush.color, 0x222222u);
+}
+
+TEST(MetafileLimitsReadingTest, AFullObjectTableCostsNoSearch)
+{
+    // 65,535 slots filled, then as many creates again, each finding the table full.
+    WmfBuilder wmf(10, 10, 65535);
+    for (int i = 0; i < 2 * 65535; ++i)
+        wmf.Record(0x00F7, LeBytes().U16(0x300).U16(0));
+    const std::string bytes = wmf.Finish();
+    const Result result = ParseMetafile(bytes);
+    ASSERT_TRUE(result.ok()) << int(result.error);
+    EXPECT_LE(result.work, 4 * bytes.size());
+}
+
+TEST(MetafileLimitsReadingTest, OutlinesFarOutsideATallPictureAreClipped)
+{
+    // Ten polypolygons reaching 30,000 units out of a 96 x 96 window on 24 x 4096.
+    WmfBuilder wmf(24, 4096);
+    wmf.Record(0x020B, LeBytes().I16s({0, 0})).Record(0x020C, LeBytes().I16s({96, 96})).Pen(0, 2, kGreen).Select(0);
+    for (int i = 0; i < 10; ++i)
+        wmf.Record(0x0538, LeBytes().U16(2).U16(3).U16(3).I16s({0, 29999, 29299, 29487, 24936, 25970, 26159, 28271,
+                                                                   29, 20, 20, 29}));
+    const Result result = ParseMetafile(wmf.Finish());
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result.picture.commands.size(), 10u);
+    EXPECT_EQ(result.skipped, 0u);  // clipped, not left out
+    for (const Command& command : result.picture.commands) {
+        for (const auto& figure : command.polygons) {
+            for (const Point& p : figure) {
+                const Point on = command.transform.Map(p);
+                EXPECT_LT(std::abs(on.y), 4096 + 100);
+                EXPECT_LT(std::abs(on.x), 24 + 100);
+            }
+        }
+    }
+}
+
+TEST(MetafileLimitsReadingTest, PaintingWithinTheLimitIsAccepted)
+{
+    const std::string bytes = FullFills(10);
+    const Result result = ParseMetafile(bytes);
+    ASSERT_TRUE(result.ok());
+    EXPECT_LE(result.work, WorkLimit(bytes.size()));
+    EXPECT_EQ(result.end, bytes.size());
+}
+
+TEST(MetafileTest, ACancelStopsTheReading)
+{
+    std::atomic<bool> cancel{true};
+    for (const std::string& bytes : {SmallEmf(), SmallWmf()}) {
+        const Result result = ParseMetafile(bytes, &cancel);
+        EXPECT_EQ(result.error, Error::Cancelled);
+        EXPECT_TRUE(result.picture.commands.empty());
+    }
+    cancel = false;
+    EXPECT_TRUE(ParseMetafile(SmallEmf(), &cancel).ok());
 }
 
 TEST(DibTest, DecodesTheCommonDepths)
