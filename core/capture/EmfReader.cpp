@@ -447,19 +447,9 @@ Result ReadEmf(std::string_view bytes, const std::atomic<bool>* cancel)
         result.error = Error::NoSize;
         return result;
     }
-    const double fit = std::min(1.0, kMaxPictureSide / std::max(width, height));
-    const int pixelsX = std::max(1, static_cast<int>(std::lround(width * fit)));
-    const int pixelsY = std::max(1, static_cast<int>(std::lround(height * fit)));
-    const double sx = pixelsX / (area.right - area.left), sy = pixelsY / (area.bottom - area.top);
-    Picture picture = player.Finish({sx, 0, 0, sy, -area.left * sx, -area.top * sy}, pixelsX, pixelsY);
-    if (player.OverLimit()) {
-        result.error = Error::TooComplex;
-        return result;
-    }
-    result.picture = std::move(picture);
-    result.end = at;
-    result.work = player.Work();
-    result.skipped = player.Skipped();
+    const PictureSize pixels = FittedPictureSize(width, height);
+    const double sx = pixels.width / (area.right - area.left), sy = pixels.height / (area.bottom - area.top);
+    player.FinishInto(result, {sx, 0, 0, sy, -area.left * sx, -area.top * sy}, pixels.width, pixels.height, at);
     return result;
 }
 

@@ -145,6 +145,12 @@ Result ParseMetafile(std::string_view bytes, const std::atomic<bool>* cancel = n
 
 // Pictures larger than this on a side are scaled down to fit.
 inline constexpr int kMaxPictureSide = 4096;
+// A picture's size in pixels: its own, scaled down to fit kMaxPictureSide, at least 1.
+struct PictureSize {
+    int width = 1;
+    int height = 1;
+};
+PictureSize FittedPictureSize(double width, double height);
 // Bitmaps inside a metafile with more pixels than this are refused.
 inline constexpr std::int64_t kMaxBitmapPixels = std::int64_t(1) << 25;
 

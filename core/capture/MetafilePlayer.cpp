@@ -454,6 +454,26 @@ void MetafilePlayer::DrawPath(bool fill, bool stroke)
     Add(std::move(path));
 }
 
+PictureSize FittedPictureSize(double width, double height)
+{
+    const double fit = std::min(1.0, kMaxPictureSide / std::max(width, height));
+    return {std::max(1, static_cast<int>(std::lround(width * fit))),
+            std::max(1, static_cast<int>(std::lround(height * fit)))};
+}
+
+void MetafilePlayer::FinishInto(Result& result, const Transform& toPicture, int width, int height, std::size_t end)
+{
+    Picture picture = Finish(toPicture, width, height);
+    if (OverLimit()) {
+        result.error = Error::TooComplex;
+        return;
+    }
+    result.picture = std::move(picture);
+    result.end = end;
+    result.work = work_;
+    result.skipped = skipped_;
+}
+
 Picture MetafilePlayer::Finish(const Transform& toPicture, int width, int height)
 {
     Picture picture = std::move(picture_);

@@ -112,6 +112,9 @@ public:
     // Maps every command onto the picture and gives the picture its size; commands
     // that cannot be drawn there are left out, outlines clipped to it.
     Picture Finish(const Transform& toPicture, int width, int height);
+    // Finish into the result of a reading that ended at `end`, or refuses the file
+    // there when drawing it went over the work limit.
+    void FinishInto(Result& result, const Transform& toPicture, int width, int height, std::size_t end);
 
     std::size_t CommandCount() const { return picture_.commands.size(); }
 

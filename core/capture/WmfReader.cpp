@@ -350,18 +350,9 @@ Result ReadWmf(std::string_view bytes, const std::atomic<bool>* cancel)
         result.error = Error::NoSize;
         return result;
     }
-    const double fit = std::min(1.0, kMaxPictureSide / std::max(width, height));
-    const int pixelsX = std::max(1, static_cast<int>(std::lround(width * fit)));
-    const int pixelsY = std::max(1, static_cast<int>(std::lround(height * fit)));
-    Picture picture = player.Finish({double(pixelsX), 0, 0, double(pixelsY), 0, 0}, pixelsX, pixelsY);
-    if (player.OverLimit()) {
-        result.error = Error::TooComplex;
-        return result;
-    }
-    result.picture = std::move(picture);
-    result.end = at;
-    result.work = player.Work();
-    result.skipped = player.Skipped();
+    const PictureSize pixels = FittedPictureSize(width, height);
+    player.FinishInto(result, {double(pixels.width), 0, 0, double(pixels.height), 0, 0}, pixels.width,
+                      pixels.height, at);
     return result;
 }
 
