@@ -42,12 +42,14 @@ private:
             "source \"$1\" || exit 9; shift; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); "
             "_pigmora pigmora \"${COMP_WORDS[COMP_CWORD]}\" \"${COMP_WORDS[COMP_CWORD-1]}\"; "
             "(( ${#COMPREPLY[@]} )) && printf '%s\\n' \"${COMPREPLY[@]}\"; exit 0");
-        const ProgramRun run = RunProgram(QStringLiteral("bash"),
-                                          QStringList{QStringLiteral("--norc"), QStringLiteral("--noprofile"),
-                                                      QStringLiteral("-c"), script, QStringLiteral("bash"),
-                                                      QStringLiteral(PIGMORA_BASH_COMPLETION)} + words,
-                                          folder.isEmpty() ? dir_.path() : folder);
-        if (run.status != 0 || !run.err.isEmpty()) qWarning("bash: %d %s", run.status, qPrintable(run.err));
+        const ProgramRun run = RunProgram(
+            QStringLiteral("bash"),
+            QStringList{QStringLiteral("--norc"), QStringLiteral("--noprofile"), QStringLiteral("-c"), script,
+                        QStringLiteral("bash"), QStringLiteral(PIGMORA_BASH_COMPLETION)} +
+                words,
+            folder.isEmpty() ? dir_.path() : folder);
+        if (run.status != 0 || !run.err.isEmpty())
+            qWarning("bash: %d %s", run.status, qPrintable(run.err));
         return Sorted(run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     }
 
@@ -55,7 +57,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        for (const char* name : {"a.act", "b.ACO", "c.css", "d.png", "e.jpg", "f.txt", "with space.gpl", "sub/g.bmp"}) {
+        for (const char* name :
+             {"a.act", "b.ACO", "c.css", "d.png", "e.jpg", "f.txt", "with space.gpl", "sub/g.bmp"}) {
             QVERIFY(QDir(dir_.path()).mkpath(QFileInfo(dir_.filePath(name)).path()));
             WriteWholeFile(dir_.filePath(name), "x");
         }
@@ -66,13 +69,15 @@ private slots:
         QStringList expected{QStringLiteral("--help"), QStringLiteral("--version")};
         for (const cli::Subcommand& command : cli::Subcommands()) expected << command.name;
         QCOMPARE(Complete({QStringLiteral("pigmora"), QString()}), Sorted(expected));
-        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("--v")}), QStringList{QStringLiteral("--version")});
+        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("--v")}),
+                 QStringList{QStringLiteral("--version")});
     }
 
     void eachSubcommandOffersTheOptionsItsHelpNames_data()
     {
         QTest::addColumn<QString>("name");
-        for (const cli::Subcommand& command : cli::Subcommands()) QTest::newRow(qPrintable(command.name)) << command.name;
+        for (const cli::Subcommand& command : cli::Subcommands())
+            QTest::newRow(qPrintable(command.name)) << command.name;
     }
 
     void eachSubcommandOffersTheOptionsItsHelpNames()
@@ -88,8 +93,9 @@ private slots:
         QStringList names;
         for (int type = 1; type <= kAchromatomaly; ++type) names << Text(BlindTypeName(type));
         QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("simulate"), QString()}), Sorted(names));
-        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("simulate"), QStringLiteral("deuteran")}),
-                 (QStringList{QStringLiteral("deuteranomaly"), QStringLiteral("deuteranopia")}));
+        QCOMPARE(
+            Complete({QStringLiteral("pigmora"), QStringLiteral("simulate"), QStringLiteral("deuteran")}),
+            (QStringList{QStringLiteral("deuteranomaly"), QStringLiteral("deuteranopia")}));
     }
 
     void convertOffersEveryPaletteFormatItReadsOrWrites()
@@ -100,12 +106,14 @@ private slots:
             const QString name = QStringLiteral("palette") + Text(format.extension);
             WriteWholeFile(formats.filePath(name), "x");
             writable << name;
-            if (format.read != nullptr) readable << name;
+            if (format.read != nullptr)
+                readable << name;
         }
         WriteWholeFile(formats.filePath(QStringLiteral("picture.png")), "x");
         QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("convert"), QString()}, formats.path()),
                  Sorted(readable));
-        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("convert"), QStringLiteral("in.act"), QString()},
+        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("convert"), QStringLiteral("in.act"),
+                           QString()},
                           formats.path()),
                  Sorted(writable));
     }
@@ -118,18 +126,18 @@ private slots:
                                        << QStringList{"a.act", "b.ACO", "sub", "with space.gpl"};
         QTest::newRow("convert output") << QStringList{"pigmora", "convert", "a.act", ""}
                                         << QStringList{"a.act", "b.ACO", "c.css", "sub", "with space.gpl"};
-        QTest::newRow("convert input, begun") << QStringList{"pigmora", "convert", "w"}
-                                              << QStringList{"with space.gpl"};
-        QTest::newRow("inside a folder") << QStringList{"pigmora", "simulate", "1", "sub/"}
-                                         << QStringList{"sub/g.bmp"};
-        QTest::newRow("simulate input") << QStringList{"pigmora", "simulate", "protanopia", ""}
-                                        << QStringList{"d.png", "e.jpg", "sub"};
-        QTest::newRow("simulate output") << QStringList{"pigmora", "simulate", "1", "d.png", ""}
-                                         << QStringList{"d.png", "e.jpg", "sub"};
+        QTest::newRow("convert input, begun")
+            << QStringList{"pigmora", "convert", "w"} << QStringList{"with space.gpl"};
+        QTest::newRow("inside a folder")
+            << QStringList{"pigmora", "simulate", "1", "sub/"} << QStringList{"sub/g.bmp"};
+        QTest::newRow("simulate input")
+            << QStringList{"pigmora", "simulate", "protanopia", ""} << QStringList{"d.png", "e.jpg", "sub"};
+        QTest::newRow("simulate output")
+            << QStringList{"pigmora", "simulate", "1", "d.png", ""} << QStringList{"d.png", "e.jpg", "sub"};
         QTest::newRow("option before the input") << QStringList{"pigmora", "convert", "--help", ""}
                                                  << QStringList{"a.act", "b.ACO", "sub", "with space.gpl"};
-        QTest::newRow("after the last argument") << QStringList{"pigmora", "convert", "a.act", "b.aco", ""}
-                                                 << QStringList{};
+        QTest::newRow("after the last argument")
+            << QStringList{"pigmora", "convert", "a.act", "b.aco", ""} << QStringList{};
         QTest::newRow("unknown subcommand") << QStringList{"pigmora", "paint", ""} << QStringList{};
     }
 

@@ -49,9 +49,10 @@ private slots:
 
         // The page as `man` shows it, on lines long enough never to break a paragraph;
         // -ww makes every roff mistake a warning.
-        const ProgramRun page = RunProgram(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tascii"),
-                                                                    QStringLiteral("-P-cbou"), QStringLiteral("-rLL=3000n"),
-                                                                    QStringLiteral("-ww"), QStringLiteral(PIGMORA_MANUAL_PAGE)});
+        const ProgramRun page =
+            RunProgram(QStringLiteral("groff"), {QStringLiteral("-man"), QStringLiteral("-Tascii"),
+                                                 QStringLiteral("-P-cbou"), QStringLiteral("-rLL=3000n"),
+                                                 QStringLiteral("-ww"), QStringLiteral(PIGMORA_MANUAL_PAGE)});
         QCOMPARE(page.status, 0);
         QCOMPARE(page.err, QString());
         manual_ = CommandEntries(Section(page.out, QStringLiteral("SUBCOMMANDS")));
@@ -99,9 +100,11 @@ private slots:
         QFETCH(QString, name);
         const ProgramRun help = RunPigmora({name, QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        auto entry = std::find_if(manual_.begin(), manual_.end(), [&](const CommandEntry& e) { return e.name == name; });
+        auto entry = std::find_if(manual_.begin(), manual_.end(),
+                                  [&](const CommandEntry& e) { return e.name == name; });
         QVERIFY(entry != manual_.end());
-        QStringList manualOptions = OptionsIn(entry->text) << QStringLiteral("--help");  // every subcommand has it
+        QStringList manualOptions = OptionsIn(entry->text)
+                                    << QStringLiteral("--help");  // every subcommand has it
         manualOptions.removeDuplicates();
         manualOptions.sort();
         QCOMPARE(OptionsIn(help.out), manualOptions);
@@ -112,7 +115,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("args");
         for (const pigmora::cli::Subcommand& command : pigmora::cli::Subcommands()) {
-            QTest::addRow("%s --help", qPrintable(command.name)) << command.name << QStringList{QStringLiteral("--help")};
+            QTest::addRow("%s --help", qPrintable(command.name))
+                << command.name << QStringList{QStringLiteral("--help")};
             QTest::addRow("%s ARG --help", qPrintable(command.name))
                 << command.name << QStringList{QStringLiteral("x.png"), QStringLiteral("--help")};
         }
@@ -127,7 +131,8 @@ private slots:
         QCOMPARE(run.err, QString());
         const QList<CommandEntry> entries = CommandEntries(Section(run.out, QStringLiteral("Usage:")));
         QCOMPARE(entries.size(), 2);
-        auto inFullHelp = std::find_if(help_.begin(), help_.end(), [&](const CommandEntry& e) { return e.name == name; });
+        auto inFullHelp =
+            std::find_if(help_.begin(), help_.end(), [&](const CommandEntry& e) { return e.name == name; });
         QVERIFY(inFullHelp != help_.end());
         QCOMPARE(entries[0].line, inFullHelp->line);
         QCOMPARE(entries[0].text, inFullHelp->text);
@@ -148,11 +153,12 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("pointer");
         QTest::newRow("unknown subcommand") << QStringList{"paint"} << "see pigmora --help";
-        QTest::newRow("convert with one file") << QStringList{"convert", "a.act"} << "see pigmora convert --help";
-        QTest::newRow("convert with three files") << QStringList{"convert", "a.act", "b.aco", "c.gpl"}
-                                                  << "see pigmora convert --help";
-        QTest::newRow("simulate without output") << QStringList{"simulate", "1", "a.png"}
-                                                 << "see pigmora simulate --help";
+        QTest::newRow("convert with one file")
+            << QStringList{"convert", "a.act"} << "see pigmora convert --help";
+        QTest::newRow("convert with three files")
+            << QStringList{"convert", "a.act", "b.aco", "c.gpl"} << "see pigmora convert --help";
+        QTest::newRow("simulate without output")
+            << QStringList{"simulate", "1", "a.png"} << "see pigmora simulate --help";
     }
 
     void wrongCommandLinesExitWithTwo()

@@ -15,18 +15,22 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun RunProgram(const QString& program, const QStringList& args, const QString& folder = QString())
+inline ProgramRun RunProgram(const QString& program, const QStringList& args,
+                             const QString& folder = QString())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
-    if (!folder.isEmpty()) process.setWorkingDirectory(folder);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(program, args);
-    if (!process.waitForFinished(60000)) return {};
+    if (!process.waitForFinished(60000))
+        return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 inline ProgramRun RunPigmora(const QStringList& args)
@@ -37,7 +41,7 @@ inline ProgramRun RunPigmora(const QStringList& args)
 // One "pigmora ..." entry of a list of commands: `pigmora --help`'s, or the manual
 // page's as rendered text.
 struct CommandEntry {
-    QString name;  // the word after "pigmora": a subcommand, SUBCOMMAND or an option
+    QString name;     // the word after "pigmora": a subcommand, SUBCOMMAND or an option
     QString line;     // "pigmora convert INPUT OUTPUT"
     QString summary;  // the first line below it
     QString text;     // all lines below it, joined into one with single spaces
@@ -56,10 +60,13 @@ inline QStringList Section(const QString& text, const QString& heading)
     const QStringList lines = text.split(QLatin1Char('\n'));
     const qsizetype start = lines.indexOf(heading);
     QStringList section;
-    if (start < 0) return section;
+    if (start < 0)
+        return section;
     for (const QString& line : lines.mid(start + 1)) {
-        if (line.trimmed().isEmpty()) continue;
-        if (Indent(line) <= Indent(heading)) break;
+        if (line.trimmed().isEmpty())
+            continue;
+        if (Indent(line) <= Indent(heading))
+            break;
         section << line;
     }
     return section;
@@ -73,9 +80,13 @@ inline QList<CommandEntry> CommandEntries(const QStringList& section)
     for (const QString& line : section) {
         if (entries.isEmpty() || Indent(line) <= Indent(section.first())) {
             const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            entries.append({words.value(0) == QLatin1String("pigmora") ? words.value(1) : QString(), line.trimmed(), {}, {}});
+            entries.append({words.value(0) == QLatin1String("pigmora") ? words.value(1) : QString(),
+                            line.trimmed(),
+                            {},
+                            {}});
         } else {
-            if (entries.last().text.isEmpty()) entries.last().summary = line.trimmed();
+            if (entries.last().text.isEmpty())
+                entries.last().summary = line.trimmed();
             entries.last().text = (entries.last().text + QLatin1Char(' ') + line.trimmed()).trimmed();
         }
     }
