@@ -314,6 +314,13 @@ std::string_view Cp950Prefix(std::string_view bytes, std::size_t maxBytes)
     return bytes.substr(0, end);
 }
 
-bool Cp950Available() { return Tables().fromSystem; }
+bool Cp950Available()
+{
+    // Opening both directions is all the tables need from the system; building them
+    // is left to the first text that is converted.
+    const Iconv decoder("UTF-32LE", "CP950");
+    const Iconv encoder("CP950", "UTF-32LE");
+    return decoder.valid() && encoder.valid();
+}
 
 } // namespace pigmora
