@@ -80,7 +80,7 @@ MainWindow::MainWindow(std::filesystem::path appPath, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle());
     // Every window of the program shows the program's icon, tool windows included.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));
+    QApplication::setWindowIcon(RenderedGlyph(QStringLiteral("icons/pigmora")));
     setWindowIcon(QApplication::windowIcon());
     // A single-border window with system menu and minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
