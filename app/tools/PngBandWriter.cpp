@@ -22,6 +22,8 @@ constexpr int kBandRows = 32;
 // them as well as zlib's default search, at the speed of its fastest level.
 constexpr int kLevel = 6;
 constexpr int kStrategy = Z_RLE;
+// The filter of a row is chosen from one byte in this many.
+constexpr std::size_t kSampleStep = 4;
 // IDAT chunks of at most this many bytes, as most writers do.
 constexpr std::size_t kLargestIdat = 1 << 20;
 
@@ -58,8 +60,8 @@ void UnpackRow(const std::uint32_t* pixels, int width, bool alpha, unsigned char
 
 inline int Paeth(int a, int b, int c)
 {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    // |p - a|, |p - b|, |p - c| for p = a + b - c, without forming p.
+    const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
@@ -77,7 +79,7 @@ void ApplyFilter(const unsigned char* row, const unsigned char* above, std::size
 }
 
 // Of the five filters, the one whose bytes have the smallest sum taken as signed
-// values: the usual guess at what deflates best, which photographs need (Paeth) as
+// values (over a sample of the row): the usual guess at what deflates best, which photographs need (Paeth) as
 // much as flat screen areas (Sub, Up). `above` is all zeros for the first row.
 void FilterRow(const unsigned char* row, const unsigned char* above, std::size_t size, int pixelBytes,
                unsigned char* out)
@@ -88,7 +90,9 @@ void FilterRow(const unsigned char* row, const unsigned char* above, std::size_t
     };
     const auto step = static_cast<std::size_t>(pixelBytes);
     std::array<std::uint64_t, 5> sums{};
-    for (std::size_t i = 0; i < size; ++i) {
+    // Every few bytes tell the filters apart as well as all of them, at a fraction of
+    // the time (this guess was a third of the whole conversion).
+    for (std::size_t i = 0; i < size; i += kSampleStep) {
         const int a = i >= step ? row[i - step] : 0;
         const int b = above[i];
         const int c = i >= step ? above[i - step] : 0;
