@@ -7,6 +7,7 @@
 #include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
 #include "app/platform/Fonts.h"
+#include "app/platform/InterfaceStyle.h"
 #include "app/platform/Language.h"
 #include "app/platform/SingleInstance.h"
 #include "app/widgets/ApplicationTitle.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::SetApplicationTitle(QStringLiteral("Pigmora"));
+    QApplication::setStyle(new pigmora::platform::InterfaceStyle);
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::InterfaceFont());
     pigmora::platform::InstallTranslations();

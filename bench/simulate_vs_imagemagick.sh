@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Times `pigmora simulate protanopia` against ImageMagick's colour matrix on the same
-# 12-megapixel JPEG, both written as BMP, and prints the ratio. Goal: Pigmora at
-# least 5 times faster end to end.
+# pictures, the two programs taking turns run after run, and prints the ratios and the
+# sizes written:
+#   - a 12-megapixel JPEG photograph written as BMP (goal: Pigmora at least 5 times faster);
+#   - a 3840 x 2160 PNG screen picture (text, flat areas and a photograph) written as PNG
+#     (goal: at least 10 times faster). ImageMagick's matrix gives other pixels than
+#     Pigmora's simulation, so its PNG of Pigmora's own pixels is shown too: that is the
+#     size to hold ours against. Every PNG written is checked with pngcheck when it is
+#     installed and read back by ImageMagick.
 #
-#   bench/simulate_vs_imagemagick.sh [path/to/pigmora]
+#   bench/simulate_vs_imagemagick.sh [path/to/pigmora] [RUNS]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 pigmora="${1:-$root/build/bin/pigmora}"
+runs="${2:-5}"
 [ -x "$pigmora" ] || { echo "no program at $pigmora; build first" >&2; exit 1; }
 # ImageMagick itself: 7's magick, else 6's convert under its own name, so that a wrapper
 # named convert earlier in PATH does not stand in for it.
@@ -24,7 +31,19 @@ trap 'rm -rf "$work"' EXIT
 # A photograph-like picture: smooth colour fields with fine noise, 4000 x 3000.
 "$magick" -size 1000x750 plasma:fractal -seed 13 -resize 4000x3000! -attenuate 0.3 +noise Gaussian \
     -quality 90 "$work/in.jpg"
-echo "input: $(identify -format '%w x %h, %b' "$work/in.jpg")"
+echo "JPEG input: $(identify -format '%w x %h, %b' "$work/in.jpg")"
+
+# A screen picture as a web page gives one: a bar, a column of text, a photograph and
+# a gradient on a light background, 8-bit RGB.
+awk 'BEGIN { srand(3); split("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua colour swatch palette picker", w, " ");
+             for (i = 0; i < 2500; i++) printf "%s ", w[int(rand() * 25) + 1] }' >"$work/text.txt"
+"$magick" -size 3840x2160 xc:'#f3f3f3' \
+    \( -size 1600x1800 -background white -fill '#222222' -pointsize 22 caption:@"$work/text.txt" \) -geometry +100+220 -composite \
+    \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
+    \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
+    -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
+    -depth 8 -alpha off PNG24:"$work/screen.png"
+echo "PNG input: $(identify -format '%w x %h, %b' "$work/screen.png")"
 
 # A widely used linear protanopia matrix.
 matrix="0.567 0.433 0 0.558 0.442 0 0 0.242 0.758"
@@ -37,19 +56,34 @@ seconds() {
     awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
 }
 
-best() {  # the fastest of five runs, so a busy machine disturbs less
-    local best="" t
-    for _ in 1 2 3 4 5; do
-        t=$(seconds "$@")
-        if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
+# The fastest of the runs of each, the two taking turns, so that a busy moment of the
+# machine weighs on both alike.
+race() {  # race INPUT OUTPUT_EXTENSION
+    local input=$1 extension=$2 best_p="" best_m="" t
+    for ((run = 1; run <= runs; run++)); do
+        t=$(seconds "$pigmora" simulate protanopia "$input" "$work/pigmora.$extension")
+        if [ -z "$best_p" ] || awk -v t="$t" -v b="$best_p" 'BEGIN { exit !(t < b) }'; then best_p=$t; fi
+        t=$(seconds "$magick" "$input" -color-matrix "$matrix" "$work/magick.$extension")
+        if [ -z "$best_m" ] || awk -v t="$t" -v b="$best_m" 'BEGIN { exit !(t < b) }'; then best_m=$t; fi
     done
-    echo "$best"
+    echo "$best_p $best_m"
 }
 
-pigmora_time=$(best "$pigmora" simulate protanopia "$work/in.jpg" "$work/pigmora.bmp")
-magick_time=$(best "$magick" "$work/in.jpg" -color-matrix "$matrix" "$work/magick.bmp")
-[ "$(stat -c %s "$work/pigmora.bmp")" = 36000054 ] || { echo "pigmora wrote no 4000 x 3000 BMP" >&2; exit 1; }
+report() {  # report TITLE GOAL PIGMORA_SECONDS MAGICK_SECONDS
+    printf '%s\n  pigmora simulate protanopia: %.3f s\n  convert -color-matrix:       %.3f s\n' "$1" "$3" "$4"
+    awk -v m="$4" -v p="$3" -v g="$2" 'BEGIN { printf "  ratio (ImageMagick / Pigmora): %.2f (goal: at least %s)\n", m / p, g }'
+}
 
-printf 'pigmora simulate protanopia: %.3f s\n' "$pigmora_time"
-printf 'convert -color-matrix:       %.3f s\n' "$magick_time"
-awk -v m="$magick_time" -v p="$pigmora_time" 'BEGIN { printf "ratio (ImageMagick / Pigmora): %.2f (goal: at least 5)\n", m / p }'
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+read -r pigmora_time magick_time < <(race "$work/in.jpg" bmp)
+[ "$(stat -c %s "$work/pigmora.bmp")" = 36000054 ] || { echo "pigmora wrote no 4000 x 3000 BMP" >&2; exit 1; }
+report "JPEG -> BMP, 4000 x 3000" 5 "$pigmora_time" "$magick_time"
+
+read -r pigmora_time magick_time < <(race "$work/screen.png" png)
+report "PNG -> PNG, 3840 x 2160" 10 "$pigmora_time" "$magick_time"
+if command -v pngcheck >/dev/null; then pngcheck -q "$work/pigmora.png" && echo "  pngcheck: Pigmora's PNG is valid"; fi
+[ "$(identify -format '%w x %h' "$work/pigmora.png")" = "3840 x 2160" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
+"$magick" "$work/pigmora.png" PNG24:"$work/pigmora-by-magick.png"
+printf '  sizes: Pigmora %s bytes, ImageMagick %s bytes, ImageMagick writing Pigmora'"'"'s pixels %s bytes\n' \
+    "$(stat -c %s "$work/pigmora.png")" "$(stat -c %s "$work/magick.png")" "$(stat -c %s "$work/pigmora-by-magick.png")"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

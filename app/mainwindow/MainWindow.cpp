@@ -16,6 +16,7 @@
 #include "app/mainwindow/ColorRing.h"
 #include "app/mainwindow/ColorTrackBar.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/WindowGoneWait.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
 #include "app/resources/Resources.h"
@@ -79,7 +80,7 @@ MainWindow::MainWindow(std::filesystem::path appPath, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(ApplicationTitle());
     // Every window of the program shows the program's icon, tool windows included.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/pigmora.svg")));
+    QApplication::setWindowIcon(RenderedGlyph(QStringLiteral("icons/pigmora")));
     setWindowIcon(QApplication::windowIcon());
     // A single-border window with system menu and minimise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -158,10 +159,8 @@ void MainWindow::FormCreate()
 
     inputBox_ = new HistoryInputBox(appPath_, this);
     screenPicker_ = std::make_unique<ScreenPicker>(*this);
-    Timer1 = new QTimer(this);
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, screenPicker_.get(), &ScreenPicker::CaptureAndShow);
+    Timer1 = new platform::WindowGoneWait(this);
+    connect(Timer1, &platform::WindowGoneWait::Gone, screenPicker_.get(), &ScreenPicker::CaptureAndShow);
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
@@ -730,7 +729,7 @@ void MainWindow::StartScreenPick(int pickMode)
     screenPicker_->PickMode = pickMode;
     // Hidden first, so the window is not in the picture.
     hide();
-    Timer1->start();
+    Timer1->Start(this);
 }
 
 void MainWindow::OpenImagePicker()

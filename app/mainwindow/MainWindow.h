@@ -27,6 +27,10 @@ class MainWindow;
 
 namespace pigmora {
 
+namespace platform {
+class WindowGoneWait;
+}
+
 class ColorTrackBar;
 class SwatchListWidget;
 class HistoryInputBox;
@@ -237,7 +241,8 @@ private:
     ColorInt webPaletteMarkerColor_ = 0;
     HistoryInputBox* inputBox_ = nullptr;
     QMetaObject::Connection focusWatch_;  // closes the web palette when focus leaves it
-    QTimer* Timer1 = nullptr;  // the one-shot delay before a screen capture
+    // Before a screen capture: waits until the hidden window is off the screen.
+    platform::WindowGoneWait* Timer1 = nullptr;
     std::unique_ptr<ScreenPicker> screenPicker_;
     QLineEdit* fieldMenuTarget_ = nullptr;
     bool shown_ = false;                // the start-up show handling has run

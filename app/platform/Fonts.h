@@ -4,11 +4,12 @@
 
 namespace pigmora::platform {
 
-// Maps the face names the windows ask for to faces installed here, so that the
-// Traditional Chinese captions render without editing every window.
+// Gives the interface face fallbacks for a machine without it, and maps the Windows
+// face names that metafiles ask for to faces installed here.
 void InstallFontSubstitutions();
 
-// The font the windows are designed with (11 pixels, MS Sans Serif).
+// The font the windows are designed with: 8 points (11 pixels), the size of the
+// original MS Sans Serif, in the face the captions are shown in.
 QFont InterfaceFont();
 
 }  // namespace pigmora::platform

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace pigmora::platform::x11 {
 
@@ -201,6 +202,44 @@ QImage ReadRootWindow(bool allowSharedMemory, ScreenRead* used)
     if (used)
         *used = ScreenRead::Plain;
     return ReadPlain(connection, screen);
+}
+
+std::optional<bool> IsWindowOnScreen(unsigned long window)
+{
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr || window == 0) return std::nullopt;
+    const xcb_window_t root = RootScreen(connection)->root;
+    // Up from the window to the root, any viewable one keeps it on the screen: a
+    // window manager unmaps its frame only after it has seen the window go.
+    auto current = static_cast<xcb_window_t>(window);
+    while (current != XCB_NONE && current != root) {
+        const auto attributes =
+            Owned(xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, current), nullptr));
+        if (!attributes) return false;  // destroyed: gone
+        if (attributes->map_state == XCB_MAP_STATE_VIEWABLE) return true;
+        const auto tree = Owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, current), nullptr));
+        if (!tree) return false;
+        current = tree->parent;
+    }
+    return false;
+}
+
+bool CompositorRunning()
+{
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) return false;
+    int screenNumber = 0;
+    if (const char* display = std::getenv("DISPLAY"); display != nullptr) {
+        if (const char* dot = std::strrchr(display, '.'); dot != nullptr && std::strchr(dot, ':') == nullptr)
+            screenNumber = std::atoi(dot + 1);
+    }
+    const std::string name = "_NET_WM_CM_S" + std::to_string(screenNumber);
+    const auto atom = Owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.c_str()), nullptr));
+    if (!atom || atom->atom == XCB_NONE) return false;
+    const auto owner =
+        Owned(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+    return owner && owner->owner != XCB_NONE;
 }
 
 }  // namespace pigmora::platform::x11

@@ -29,4 +29,13 @@ enum class ScreenRead { SharedMemory, Plain };
 // `allowSharedMemory` is set, else the plain read; `used` says which one worked.
 QImage ReadRootWindow(bool allowSharedMemory = true, ScreenRead* used = nullptr);
 
+// Whether any part of a window is still on the screen: the window itself or, under a
+// reparenting window manager, the frame that holds it. A round trip to the server,
+// so what it says covers every request sent before. Off X11, nullopt.
+std::optional<bool> IsWindowOnScreen(unsigned long window);
+
+// Whether a compositing manager draws the screen (it owns _NET_WM_CM_S<n>): what it
+// shows then trails the windows' state by a frame.
+bool CompositorRunning();
+
 }  // namespace pigmora::platform::x11

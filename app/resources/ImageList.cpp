@@ -1,19 +1,14 @@
 #include "app/resources/ImageList.h"
 
-#include <QImage>
-#include <QImageReader>
-#include <QPixmapCache>
-#include <QSize>
-
 #include "app/resources/Resources.h"
 
 namespace pigmora {
 
 namespace {
 
-QString ImageListPath(int index)
+QString ImageListGlyph(int index)
 {
-    return QStringLiteral(":/icons/list/%1.svg").arg(index, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("icons/list/%1").arg(index, 2, 10, QLatin1Char('0'));
 }
 
 bool InImageList(int index)
@@ -27,27 +22,15 @@ QIcon ImageListIcon(int index)
 {
     if (!InImageList(index))
         return {};
-    InitResources();
-    return QIcon(ImageListPath(index));
+    return RenderedGlyph(ImageListGlyph(index));
 }
 
 QPixmap ImageListPixmap(int index)
 {
     if (!InImageList(index))
         return {};
-    InitResources();
-    const QString key = QStringLiteral("pigmora/imagelist/%1").arg(index);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    // Read through the SVG image plugin at the design size so the result does not
-    // follow the screen's device pixel ratio the way QIcon::pixmap would.
-    QImageReader reader(ImageListPath(index));
-    reader.setScaledSize(QSize(16, 16));
-    pixmap = QPixmap::fromImage(reader.read());
-    if (!pixmap.isNull())
-        QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    // The design size, whatever the screen's device pixel ratio.
+    return RenderedGlyph(ImageListGlyph(index), 16);
 }
 
 QIcon ButtonGlyph(const QString& name)
@@ -59,8 +42,7 @@ QIcon ButtonGlyph(const QString& name)
     };
     for (const QString& known : kKnown) {
         if (name == known) {
-            InitResources();
-            return QIcon(QStringLiteral(":/icons/buttons/%1.svg").arg(name));
+            return RenderedGlyph(QStringLiteral("icons/buttons/") + name);
         }
     }
     return {};

@@ -92,7 +92,7 @@ SwatchFolderDialog::SwatchFolderDialog(fs::path appPath, fs::path colorsPath, QW
     ui_->SpeedButton1->setIcon(ImageListIcon(images::kRename));
 
     QTreeWidget* tree = ui_->TreeView1;
-    QFont font(QStringLiteral("新細明體"));
+    QFont font(QStringLiteral("Noto Sans CJK TC"));
     font.setPixelSize(12);
     tree->setFont(font);
     tree->sortByColumn(0, Qt::AscendingOrder);

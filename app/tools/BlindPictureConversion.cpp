@@ -12,6 +12,7 @@
 #include <new>
 
 #include "app/tools/JpegPictureConversion.h"
+#include "app/tools/PngBandWriter.h"
 #include "app/tools/PngRowReader.h"
 #include "core/capture/PictureCheck.h"
 #include "core/text/SafeFile.h"
@@ -47,6 +48,8 @@ bool FitsInMemory(qint64 width, qint64 height)
 
 // Rows per read while a cancel is looked for.
 constexpr int kBandRows = 16;
+// The share of the progress bar that reading the picture takes.
+constexpr int kReadPercent = 50;
 
 std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control)
 {
@@ -65,6 +68,7 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
     // An interlaced picture comes whole; the others a band at a time.
     const int band = reader.Interlaced() ? rows.height() : kBandRows;
     std::vector<unsigned char*> lines(static_cast<std::size_t>(band));
+    ProgressShare progress(control.progress, 0, 100);
     for (int first = 0; first < rows.height(); first += band) {
         if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
         const int count = std::min(band, rows.height() - first);
@@ -72,6 +76,7 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
         if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count);
             status != PngRowReader::Status::Ready)
             return failure(status);
+        progress.Report(static_cast<std::uint64_t>(first + count), static_cast<std::uint64_t>(rows.height()));
     }
     if (!reader.HasAlpha()) rows.reinterpretAsFormat(QImage::Format_RGB32);
     image = std::move(rows);
@@ -174,14 +179,21 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
 
     QImage image;
     const bool keepAlpha = !bmp && format != "jpg" && format != "jpeg";
-    if (PictureJobResult read = ReadPicture(source, keepAlpha, image, control); read.status != PictureJobStatus::Done)
+    // The reading is the first half of the bar, the conversion the second.
+    ProgressShare readShare(control.progress, 0, kReadPercent);
+    ConversionControl reading = control;
+    reading.progress = readShare.AsCallback();
+    if (PictureJobResult read = ReadPicture(source, keepAlpha, image, reading); read.status != PictureJobStatus::Done)
         return read;
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
 
     // 32-bit rows are never padded, so the picture is one run of pixels.
     auto* pixels = reinterpret_cast<std::uint32_t*>(image.bits());
     const auto count = static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height());
-    if (ConvertPixelsForBlindness(pixels, count, type, control) == ConversionOutcome::Cancelled)
+    ProgressShare convertShare(control.progress, kReadPercent, 100);
+    ConversionControl converting = control;
+    converting.progress = convertShare.AsCallback();
+    if (ConvertPixelsForBlindness(pixels, count, type, converting) == ConversionOutcome::Cancelled)
         return {PictureJobStatus::Cancelled, {}};
 
     std::string bytes;
@@ -189,6 +201,12 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
         if (bmp) {
             bytes = EncodeBmp24(pixels, image.width(), image.height());
             if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
+        } else if (format == "png") {
+            PngBandOptions options;
+            options.alpha = image.format() == QImage::Format_ARGB32;
+            options.threads = control.threads;
+            bytes = EncodePngInBands(pixels, image.width(), image.height(), options);
+            if (bytes.empty()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
         } else {
             QByteArray encoded;
             QBuffer buffer(&encoded);

@@ -205,6 +205,7 @@ std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& i
     if (rows.isNull())
         return PictureJobResult{PictureJobStatus::TooLarge,
                                 QStringLiteral("%1 x %2 pixels").arg(reader.Width()).arg(reader.Height())};
+    ProgressShare progress(control.progress, 0, 100);
     for (int first = 0; first < rows.height(); first += kBandRows) {
         if (control.cancel != nullptr && control.cancel->load()) return PictureJobResult{PictureJobStatus::Cancelled, {}};
         unsigned char* band[kBandRows];
@@ -212,6 +213,7 @@ std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& i
         for (int row = 0; row < count; ++row) band[row] = rows.scanLine(first + row);
         if (const JpegRowReader::Status status = reader.ReadRows(band, count); status != JpegRowReader::Status::Ready)
             return Failure(reader, status);
+        progress.Report(static_cast<std::uint64_t>(first + count), static_cast<std::uint64_t>(rows.height()));
     }
     image = std::move(rows);
     return PictureJobResult{};

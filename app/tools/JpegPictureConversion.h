@@ -19,7 +19,8 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
 
 // For the other outputs: the whole picture as 32-bit pixels, read by the same
 // reader, so every output takes and refuses the same JPEG files; a cancel is seen
-// while it decodes. Empty when the source is left to Qt.
+// and the progress (0..100 of the reading) reported while it decodes. Empty when the
+// source is left to Qt.
 std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control);
 
 }  // namespace pigmora

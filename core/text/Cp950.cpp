@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace pigmora {
 namespace {
@@ -32,8 +34,9 @@ unsigned char TrailByte(int index)
 struct Cp950Tables {
     // Indexed by (lead - 0x81) * 157 + trail index; 0 means no character.
     std::array<char32_t, kLeadCount * kTrailsPerLead> decode{};
-    // Code point -> lead << 8 | trail.
-    std::unordered_map<char32_t, std::uint16_t> encode;
+    // Code point -> lead << 8 | trail, sorted by code point: a third of a hash
+    // map's memory, which stays with the program once the tables are built.
+    std::vector<std::pair<char32_t, std::uint16_t>> encode;
     bool fromSystem = false;  // the system's iconv knows code page 950
 };
 
@@ -75,6 +78,15 @@ char32_t FromLittleEndian(const unsigned char* p)
            static_cast<char32_t>(p[2]) << 16 | static_cast<char32_t>(p[3]) << 24;
 }
 
+// The encode table's entry for a code point, or null.
+template <typename Codes>
+auto FindCode(Codes& encode, char32_t cp) -> decltype(&*encode.begin())
+{
+    const auto it = std::lower_bound(encode.begin(), encode.end(), cp,
+                                     [](const auto& entry, char32_t key) { return entry.first < key; });
+    return it != encode.end() && it->first == cp ? &*it : nullptr;
+}
+
 // The end-user-defined areas glibc refuses; Windows maps them in order onto the
 // Private Use Area, 157 trail positions per lead byte.
 void AddUserDefinedAreas(Cp950Tables& tables)
@@ -89,6 +101,7 @@ void AddUserDefinedAreas(Cp950Tables& tables)
         {0x8E, 0xA0, 0xE311},
         {0x81, 0x8D, 0xEEB8},
     };
+    std::vector<std::pair<char32_t, std::uint16_t>> added;
     for (const Area& area : areas) {
         char32_t cp = area.firstCodePoint;
         for (int lead = area.firstLead; lead <= area.lastLead; ++lead) {
@@ -96,11 +109,14 @@ void AddUserDefinedAreas(Cp950Tables& tables)
                 char32_t& slot = tables.decode[(lead - kFirstLead) * kTrailsPerLead + t];
                 if (slot == 0) {
                     slot = cp;
-                    tables.encode.try_emplace(cp, static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
+                    if (!FindCode(tables.encode, cp))
+                        added.emplace_back(cp, static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
                 }
             }
         }
     }
+    tables.encode.insert(tables.encode.end(), added.begin(), added.end());
+    std::sort(tables.encode.begin(), tables.encode.end());
 }
 
 Cp950Tables BuildTables()
@@ -108,8 +124,6 @@ Cp950Tables BuildTables()
     Cp950Tables tables;
     Iconv decoder("UTF-32LE", "CP950");
     Iconv encoder("CP950", "UTF-32LE");
-    std::unordered_map<char32_t, int> pairsPerCodePoint;
-
     tables.fromSystem = decoder.valid() && encoder.valid();
     if (decoder.valid()) {
         for (int lead = kFirstLead; lead <= 0xFE; ++lead) {
@@ -123,17 +137,27 @@ Cp950Tables BuildTables()
                 if (cp == 0 || cp == kReplacement)
                     continue;
                 tables.decode[(lead - kFirstLead) * kTrailsPerLead + t] = cp;
-                tables.encode.try_emplace(cp, static_cast<std::uint16_t>(in[0] << 8 | in[1]));
-                ++pairsPerCodePoint[cp];
+                tables.encode.emplace_back(cp, static_cast<std::uint16_t>(in[0] << 8 | in[1]));
             }
         }
     }
+    // The pairs came in code order; of several that decode to one character the first
+    // stays, unless iconv encodes the character otherwise (below).
+    std::stable_sort(tables.encode.begin(), tables.encode.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<char32_t> shared;  // characters that several pairs decode to
+    for (std::size_t i = 1; i < tables.encode.size(); ++i)
+        if (tables.encode[i].first == tables.encode[i - 1].first &&
+            (shared.empty() || shared.back() != tables.encode[i].first))
+            shared.push_back(tables.encode[i].first);
+    tables.encode.erase(std::unique(tables.encode.begin(), tables.encode.end(),
+                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
+                        tables.encode.end());
+    tables.encode.shrink_to_fit();
 
     // Where several pairs decode to one character, encode it the way iconv does.
     if (encoder.valid()) {
-        for (const auto& [cp, count] : pairsPerCodePoint) {
-            if (count < 2)
-                continue;
+        for (const char32_t cp : shared) {
             const unsigned char in[4] = {static_cast<unsigned char>(cp), static_cast<unsigned char>(cp >> 8),
                                          static_cast<unsigned char>(cp >> 16),
                                          static_cast<unsigned char>(cp >> 24)};
@@ -141,7 +165,7 @@ Cp950Tables BuildTables()
             std::size_t outSize = 0;
             if (encoder.Convert(in, 4, out, sizeof out, outSize) && outSize == 2 &&
                 IsCp950LeadByte(out[0]) && TrailIndex(out[1]) >= 0)
-                tables.encode[cp] = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+                FindCode(tables.encode, cp)->second = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
         }
     }
 
@@ -278,9 +302,9 @@ Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement)
             noteUnmappable(kReplacement);
         } else if (cp <= 0x80) {
             result.bytes += static_cast<char>(cp);
-        } else if (const auto it = tables.encode.find(cp); it != tables.encode.end()) {
-            result.bytes += static_cast<char>(it->second >> 8);
-            result.bytes += static_cast<char>(it->second & 0xFF);
+        } else if (const auto* code = FindCode(tables.encode, cp)) {
+            result.bytes += static_cast<char>(code->second >> 8);
+            result.bytes += static_cast<char>(code->second & 0xFF);
         } else {
             noteUnmappable(cp);
         }
@@ -314,6 +338,13 @@ std::string_view Cp950Prefix(std::string_view bytes, std::size_t maxBytes)
     return bytes.substr(0, end);
 }
 
-bool Cp950Available() { return Tables().fromSystem; }
+bool Cp950Available()
+{
+    // Opening both directions is all the tables need from the system; building them
+    // is left to the first text that is converted.
+    const Iconv decoder("UTF-32LE", "CP950");
+    const Iconv encoder("CP950", "UTF-32LE");
+    return decoder.valid() && encoder.valid();
+}
 
 } // namespace pigmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/tools/BlindLevels.h"
@@ -239,6 +240,26 @@ ConversionOutcome ConvertPixelsForBlindness(std::uint32_t* pixels, std::size_t c
     if (stopped.load() || cancelled()) return ConversionOutcome::Cancelled;
     if (control.progress && reported < 100) control.progress(100);
     return ConversionOutcome::Finished;
+}
+
+ProgressShare::ProgressShare(std::function<void(int percent)> progress, int from, int to)
+    : progress_(std::move(progress)), from_(from), to_(to)
+{
+}
+
+void ProgressShare::Report(std::uint64_t done, std::uint64_t total)
+{
+    if (!progress_ || total == 0) return;
+    const auto percent = static_cast<int>(from_ + static_cast<std::uint64_t>(to_ - from_) * std::min(done, total) / total);
+    if (percent <= reported_) return;
+    reported_ = percent;
+    progress_(percent);
+}
+
+std::function<void(int percent)> ProgressShare::AsCallback()
+{
+    if (!progress_) return {};
+    return [this](int percent) { Report(static_cast<std::uint64_t>(std::max(percent, 0)), 100); };
 }
 
 }  // namespace pigmora

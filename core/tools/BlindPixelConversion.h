@@ -61,6 +61,22 @@ struct ConversionControl {
     std::function<void(CommitPoint)> atCommit;
 };
 
+// One stage of a job as its share of the job's percent: work done out of the stage's
+// total counts from `from` to `to`, and each new whole percent is reported once.
+class ProgressShare {
+public:
+    ProgressShare(std::function<void(int percent)> progress, int from, int to);
+    void Report(std::uint64_t done, std::uint64_t total);
+    // The stage's own 0..100, as a ConversionControl reports it, on the job's scale.
+    std::function<void(int percent)> AsCallback();
+
+private:
+    std::function<void(int percent)> progress_;
+    int from_;
+    int to_;
+    int reported_ = -1;
+};
+
 // Converts the buffer in place. When cancelled, part of it is converted and the
 // rest is not: the caller discards it.
 ConversionOutcome ConvertPixelsForBlindness(std::uint32_t* pixels, std::size_t count, int type,

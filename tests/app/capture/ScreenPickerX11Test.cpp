@@ -3,12 +3,9 @@
 // QT_SCALE_FACTOR set: the child paints the root window red up to column 959 and blue
 // from 960, reads the screen for real, moves the real pointer onto each side of the
 // edge and checks that the picker takes the device pixel under it.
-#include <xcb/xcb.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QtTest>
 #include <cstdio>
 
@@ -17,50 +14,16 @@
 #include "app/swatch/SwatchListWidget.h"
 #include "app/widgets/ColorPanel.h"
 #include "support/FakeToolHost.h"
+#include "support/VirtualDisplay.h"
 
 using namespace pigmora;
+using pigmora::testing::PaintRootWindow;
+using pigmora::testing::WarpPointer;
 
 namespace {
 
 constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kBlue = 0x0000FF;
-
-xcb_connection_t* Connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_window_t Root()
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(Connection())).data->root;
-}
-
-// Red up to column 959, blue from 960, as the root window's background.
-void PaintRootWindow()
-{
-    xcb_connection_t* c = Connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_pixmap_t pixmap = xcb_generate_id(c);
-    xcb_create_pixmap(c, screen->root_depth, pixmap, screen->root, screen->width_in_pixels, screen->height_in_pixels);
-    const xcb_gcontext_t gc = xcb_generate_id(c);
-    xcb_create_gc(c, gc, pixmap, XCB_GC_FOREGROUND, &kRed);
-    const xcb_rectangle_t left{0, 0, 960, screen->height_in_pixels};
-    xcb_poly_fill_rectangle(c, pixmap, gc, 1, &left);
-    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &kBlue);
-    const xcb_rectangle_t right{960, 0, uint16_t(screen->width_in_pixels - 960), screen->height_in_pixels};
-    xcb_poly_fill_rectangle(c, pixmap, gc, 1, &right);
-    xcb_change_window_attributes(c, screen->root, XCB_CW_BACK_PIXMAP, &pixmap);
-    xcb_clear_area(c, 0, screen->root, 0, 0, 0, 0);
-    xcb_free_gc(c, gc);
-    xcb_free_pixmap(c, pixmap);
-    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // the server has done it all
-}
-
-void WarpPointer(int x, int y)
-{
-    xcb_warp_pointer(Connection(), XCB_NONE, Root(), 0, 0, 0, 0, int16_t(x), int16_t(y));
-    xcb_flush(Connection());
-}
 
 // Processes events until the picker's read-out says the expected text.
 bool WaitForReadOut(const QLabel* label, const QString& expected)
@@ -82,7 +45,7 @@ bool WaitForReadOut(const QLabel* label, const QString& expected)
 int RunChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    PaintRootWindow();
+    PaintRootWindow(kRed, kBlue, 960);
     pigmora::testing::FakeToolHost host;
     ScreenPicker picker{host};
     picker.PickMode = 1;
@@ -132,27 +95,8 @@ class ScreenPickerX11Test : public QObject {
 private slots:
     void initTestCase()
     {
-        // Xvfb picks a free display and says its number.
-        xvfb_.setProgram(QStringLiteral("Xvfb"));
-        xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        xvfb_.start();
-        QVERIFY2(xvfb_.waitForStarted(5000), "Xvfb did not start");
-        QByteArray number;
-        for (int tries = 0; tries < 100 && !number.contains('\n'); ++tries) {
-            xvfb_.waitForReadyRead(100);
-            number += xvfb_.readAllStandardOutput();
-        }
-        QVERIFY2(!number.trimmed().isEmpty(), "Xvfb gave no display number");
-        display_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-    }
-
-    void cleanupTestCase()
-    {
-        xvfb_.terminate();
-        if (!xvfb_.waitForFinished(3000))
-            xvfb_.kill();
+        const QString failure = display_.Start(QStringLiteral("1920x1080"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void takesTheDevicePixelUnderTheRealPointer_data()
@@ -164,22 +108,14 @@ private slots:
     void takesTheDevicePixelUnderTheRealPointer()
     {
         QFETCH(QString, factor);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display_);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QProcessEnvironment scale;
+        scale.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+        const QString failure = display_.RunChild(scale);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
 private:
-    QProcess xvfb_;
-    QString display_;
+    pigmora::testing::VirtualDisplay display_;
 };
 
 int main(int argc, char* argv[])

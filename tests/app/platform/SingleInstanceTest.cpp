@@ -1,5 +1,9 @@
 // One Pigmora per folder: the second claim on a folder reaches the first, by any path
 // that leads to the folder; another folder is free.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,12 +18,23 @@ class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Locks and sockets of the test folders go into a runtime folder of their own.
+        QVERIFY(runtime_.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_.path()));
+    }
+
     void secondClaimOnAFolderAsksTheFirstToComeForward()
     {
         QTemporaryDir folder;
         SingleInstance first(folder.path().toStdString());
         QCOMPARE(first.Claim(), SingleInstance::Start::First);
-        QVERIFY(fs::exists(fs::path(folder.path().toStdString()) / "pigmora.lock"));
+        // Nothing is written into the settings folder itself.
+        QVERIFY(fs::is_empty(fs::path(folder.path().toStdString())));
+        QCOMPARE(SingleInstance::LockPath(folder.path().toStdString()).parent_path(),
+                 fs::path(runtime_.path().toStdString()));
+        QVERIFY(fs::exists(SingleInstance::LockPath(folder.path().toStdString())));
         QSignalSpy asked(&first, &SingleInstance::ActivationRequested);
 
         SingleInstance second(folder.path().toStdString());
@@ -67,16 +82,30 @@ private slots:
         QCOMPARE(next.Claim(), SingleInstance::Start::First);
     }
 
-    void lockLeftByAnEndedProcessIsTakenOver()
+    void lockAndSocketLeftByACrashAreTakenOver()
     {
-        // The lock file of a Pigmora that crashed: a process number no process has.
+        // The lock file and socket of a Pigmora that crashed: a process number no
+        // process has, and a socket nobody listens on.
         QTemporaryDir folder;
-        QFile stale(folder.filePath("pigmora.lock"));
+        const fs::path lockPath = SingleInstance::LockPath(folder.path().toStdString());
+        const fs::path socketPath = SingleInstance::SocketPath(folder.path().toStdString());
+        QFile stale(QString::fromStdString(lockPath.string()));
         QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("999999999\npigmora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.write("999999999\n");
         stale.close();
-        SingleInstance next(folder.path().toStdString());
-        QCOMPARE(next.Claim(), SingleInstance::Start::First);
+        QFile staleSocket(QString::fromStdString(socketPath.string()));
+        QVERIFY(staleSocket.open(QIODevice::WriteOnly));
+        staleSocket.close();
+        {
+            SingleInstance next(folder.path().toStdString());
+            QCOMPARE(next.Claim(), SingleInstance::Start::First);
+            QCOMPARE(next.OwnerProcess(), QCoreApplication::applicationPid());
+            QSignalSpy asked(&next, &SingleInstance::ActivationRequested);
+            SingleInstance after(folder.path().toStdString());
+            QCOMPARE(after.Claim(), SingleInstance::Start::AlreadyRunning);
+            QTRY_COMPARE(asked.count(), 1);
+        }
+        QVERIFY(!fs::exists(socketPath));
     }
 
     void lockHeldWithoutAnAnswerIsReported()
@@ -84,12 +113,20 @@ private slots:
         // A lock held by a live process that does not listen: the start cannot hand
         // over and must not carry on as a second copy either.
         QTemporaryDir folder;
-        QLockFile held(folder.filePath("pigmora.lock"));
-        QVERIFY(held.tryLock(0));
+        const fs::path lockPath = SingleInstance::LockPath(folder.path().toStdString());
+        const int held = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+        QCOMPARE(::write(held, pid.constData(), static_cast<size_t>(pid.size())), static_cast<ssize_t>(pid.size()));
         SingleInstance next(folder.path().toStdString());
         QCOMPARE(next.Claim(), SingleInstance::Start::NoAnswer);
         QCOMPARE(next.OwnerProcess(), QCoreApplication::applicationPid());
+        ::close(held);
     }
+
+private:
+    QTemporaryDir runtime_;
 };
 
 QTEST_MAIN(SingleInstanceTest)

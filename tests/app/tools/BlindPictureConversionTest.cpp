@@ -11,6 +11,9 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <zlib.h>
+
+#include <QtEndian>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -32,6 +35,30 @@ QImage Gradient(int width, int height)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) picture.setPixel(x, y, qRgb(x * 5 % 256, y * 3 % 256, (x ^ y) % 256));
     return picture;
+}
+
+// A PNG cut inside its pixel data and closed again with a proper end chunk, so that
+// only the missing rows give it away: the PNG form of a JPEG cut and closed with EOI.
+QByteArray CutInsidePixelsAndClosed(const QByteArray& png)
+{
+    const qsizetype idat = png.indexOf("IDAT") - 4;
+    const auto length = static_cast<quint32>(qFromBigEndian<quint32>(png.constData() + idat));
+    const QByteArray kept = png.mid(idat + 8, static_cast<qsizetype>(length / 2));
+    QByteArray cut = png.left(idat);
+    const auto chunk = [&cut](const QByteArray& type, const QByteArray& data) {
+        QByteArray header(4, '\0');
+        qToBigEndian(static_cast<quint32>(data.size()), header.data());
+        cut += header + type + data;
+        QByteArray crc(4, '\0');
+        const QByteArray covered = type + data;
+        qToBigEndian(static_cast<quint32>(crc32(0, reinterpret_cast<const Bytef*>(covered.constData()),
+                                                static_cast<uInt>(covered.size()))),
+                     crc.data());
+        cut += crc;
+    };
+    chunk("IDAT", kept);
+    chunk("IEND", {});
+    return cut;
 }
 
 QString DataFile(const char* name) { return QStringLiteral(PIGMORA_TEST_DATA_DIR "/pictures/") + QLatin1String(name); }
@@ -73,6 +100,7 @@ private slots:
         QTest::newRow("PNG chunk claiming 500 MB") << DataFile("chunk-claiming-500mb.png") << refused;
         QTest::newRow("BMP cut in half") << QStringLiteral("cut.bmp") << refused;
         QTest::newRow("PNG cut in half") << QStringLiteral("cut.png") << refused;
+        QTest::newRow("PNG cut inside its pixels, closed with an end chunk") << QStringLiteral("closed.png") << refused;
     }
 
     void damagedAndImpossiblePicturesAreRefused()
@@ -83,6 +111,8 @@ private slots:
             const QByteArray whole = ReadWholeFile(Save(Gradient(64, 48), QStringLiteral("whole.") + format, format));
             WriteWholeFile(Path(QStringLiteral("cut.") + format), whole.left(whole.size() / 2));
         }
+        WriteWholeFile(Path(QStringLiteral("closed.png")),
+                       CutInsidePixelsAndClosed(ReadWholeFile(Path(QStringLiteral("whole.png")))));
         if (!source.contains(QLatin1Char('/'))) source = Path(source);
         for (const char* format : {"bmp", "png", "jpg"}) {
             const QString output = Path(QStringLiteral("out.") + format);
@@ -140,6 +170,49 @@ private slots:
             QCOMPARE(points, QList<int>{0});
             QCOMPARE(ReadWholeFile(output), kOldOutput);
         }
+        QCOMPARE(Temporaries(), QStringList());
+    }
+
+    void readingReportsProgressAndStopsOnACancel_data()
+    {
+        QTest::addColumn<QString>("sourceFormat");
+        QTest::addColumn<QString>("outputName");
+        // JPEG to BMP goes its own way, band by band into the file.
+        for (const char* format : {"jpg", "png"})
+            for (const char* output : {"out.png", "out.jpg"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(QLatin1String(format), QLatin1String(output))))
+                    << format << output;
+    }
+
+    void readingReportsProgressAndStopsOnACancel()
+    {
+        QFETCH(QString, sourceFormat);
+        QFETCH(QString, outputName);
+        const QString source = Save(Gradient(40, 200), QStringLiteral("in.") + sourceFormat, qPrintable(sourceFormat));
+        const QString output = Path(outputName);
+
+        // Undisturbed, the reading fills the first half of the bar in steps.
+        QList<int> whole;
+        ConversionControl watch;
+        watch.progress = [&](int percent) { whole << percent; };
+        QCOMPARE(ConvertPictureFile(source, output, 3, watch).status, PictureJobStatus::Done);
+        QVERIFY2(std::is_sorted(whole.begin(), whole.end()) && whole.last() == 100, qPrintable(QTest::toString(whole)));
+        QVERIFY2(std::count_if(whole.begin(), whole.end(), [](int p) { return p > 0 && p < 50; }) >= 3,
+                 qPrintable(QTest::toString(whole)));
+
+        // A cancel at the first step of the reading ends the job before the next band.
+        WriteWholeFile(output, kOldOutput);
+        std::atomic<bool> cancel{false};
+        QList<int> seen;
+        ConversionControl control;
+        control.cancel = &cancel;
+        control.progress = [&](int percent) {
+            seen << percent;
+            cancel = true;
+        };
+        QCOMPARE(ConvertPictureFile(source, output, 3, control).status, PictureJobStatus::Cancelled);
+        QCOMPARE(seen, QList<int>{whole.first()});
+        QCOMPARE(ReadWholeFile(output), kOldOutput);
         QCOMPARE(Temporaries(), QStringList());
     }
 

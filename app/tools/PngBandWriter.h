@@ -1,0 +1,22 @@
+#pragma once
+// Writes 32-bit pixels as a PNG file on every core. The rows are cut into bands; each
+// band is filtered and deflated on its own as one segment of the single zlib stream
+// (each segment ends on a byte boundary with an empty stored block, as pigz does), so
+// any reader takes the file while the bands compress side by side. Filters and the
+// deflate level are chosen for speed on screen pictures and photographs alike.
+
+#include <cstdint>
+#include <string>
+
+namespace pigmora {
+
+struct PngBandOptions {
+    bool alpha = false;    // write RGBA; else RGB and the alpha bytes are left out
+    unsigned threads = 0;  // 0: one per core
+};
+
+// Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Returns the
+// whole file; empty when the size cannot be a PNG or the memory runs out.
+std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options = {});
+
+}  // namespace pigmora

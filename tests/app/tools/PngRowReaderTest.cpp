@@ -1,0 +1,242 @@
+// PNG pictures read a band of rows at a time come out as Qt reads them, pixel for
+// pixel, for every kind of PNG (bit depths, palettes with and without transparency,
+// grey with and without alpha, RGB, RGBA, interlaced); PNGs written in bands on
+// several cores read back unchanged in Qt and in our reader.
+#include <png.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include "app/tools/PngBandWriter.h"
+#include "app/tools/PngRowReader.h"
+#include "support/WholeFiles.h"
+
+using namespace pigmora;
+
+namespace {
+
+struct PngKind {
+    int colorType;
+    int bitDepth;
+    bool interlaced;
+    bool transparency;  // a tRNS chunk
+};
+
+int Channels(int colorType)
+{
+    switch (colorType) {
+    case PNG_COLOR_TYPE_GRAY: return 1;
+    case PNG_COLOR_TYPE_GRAY_ALPHA: return 2;
+    case PNG_COLOR_TYPE_RGB: return 3;
+    case PNG_COLOR_TYPE_RGB_ALPHA: return 4;
+    default: return 1;  // palette indexes
+    }
+}
+
+// A sample that changes along both axes and per channel, over the whole range.
+unsigned Sample(int x, int y, int channel, int bitDepth)
+{
+    const unsigned largest = (1u << bitDepth) - 1;
+    return static_cast<unsigned>(x * 37 + y * 101 + channel * 59 + x * y) % (largest + 1);
+}
+
+// Writes a picture of the kind with libpng itself; an empty string when it went well.
+QString WritePng(const QString& path, int width, int height, const PngKind& kind)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (file == nullptr) return QStringLiteral("cannot create ") + path;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(file);
+        return QStringLiteral("libpng failed to write");
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), kind.bitDepth,
+                 kind.colorType, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
+        std::vector<png_color> palette(1u << kind.bitDepth);
+        std::vector<png_byte> alphas(palette.size());
+        for (std::size_t i = 0; i < palette.size(); ++i) {
+            palette[i] = {static_cast<png_byte>(i * 53), static_cast<png_byte>(255 - i * 7), static_cast<png_byte>(i * 191)};
+            alphas[i] = static_cast<png_byte>(i * 97);
+        }
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        if (kind.transparency) png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    } else if (kind.transparency) {
+        png_color_16 transparent{};
+        transparent.gray = static_cast<png_uint_16>(Sample(3, 0, 0, kind.bitDepth));
+        transparent.red = static_cast<png_uint_16>(Sample(3, 0, 0, kind.bitDepth));
+        transparent.green = static_cast<png_uint_16>(Sample(3, 0, 1, kind.bitDepth));
+        transparent.blue = static_cast<png_uint_16>(Sample(3, 0, 2, kind.bitDepth));
+        png_set_tRNS(png, info, nullptr, 0, &transparent);
+    }
+    png_write_info(png, info);
+    // Samples packed big-endian into bytes, as the file holds them.
+    const int channels = Channels(kind.colorType);
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * channels * kind.bitDepth + 7) / 8;
+    std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(height), std::vector<png_byte>(rowBytes));
+    for (int y = 0; y < height; ++y) {
+        std::size_t bit = 0;
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < channels; ++c, bit += static_cast<std::size_t>(kind.bitDepth)) {
+                const unsigned value = Sample(x, y, c, kind.bitDepth);
+                png_byte* at = rows[static_cast<std::size_t>(y)].data() + bit / 8;
+                if (kind.bitDepth == 16) {
+                    at[0] = static_cast<png_byte>(value >> 8);
+                    at[1] = static_cast<png_byte>(value);
+                } else {
+                    at[0] |= static_cast<png_byte>(value << (8 - kind.bitDepth - bit % 8));
+                }
+            }
+        }
+    }
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+    return {};
+}
+
+// Reads the whole file through our reader, a band of `band` rows at a time.
+QImage ReadInBands(const QString& path, int band)
+{
+    PngRowReader reader;
+    if (reader.Open(QFile::encodeName(path).toStdString()) != PngRowReader::Status::Ready) return {};
+    QImage image(reader.Width(), reader.Height(), QImage::Format_ARGB32);
+    if (reader.Interlaced()) band = image.height();
+    for (int first = 0; first < image.height(); first += band) {
+        const int count = std::min(band, image.height() - first);
+        std::vector<unsigned char*> rows;
+        for (int row = 0; row < count; ++row) rows.push_back(image.scanLine(first + row));
+        if (reader.ReadRows(rows.data(), count) != PngRowReader::Status::Ready) return {};
+    }
+    return image;
+}
+
+QImage Pattern(int width, int height, bool alpha)
+{
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            // Flat areas, edges and noise, as screen pictures and photographs have.
+            const int flat = (x / 16 + y / 16) % 2 ? 230 : 40;
+            const int noise = (x * 7919 + y * 104729) % 251;
+            image.setPixel(x, y, qRgba(flat, (x * 3 + y) % 256, noise, alpha ? (x + 2 * y) % 256 : 255));
+        }
+    return image;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PngKind)
+
+class PngRowReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyKindReadsAsQtReadsIt_data()
+    {
+        QTest::addColumn<PngKind>("kind");
+        const struct {
+            const char* name;
+            PngKind kind;
+        } kinds[] = {
+            {"grey 1-bit", {PNG_COLOR_TYPE_GRAY, 1, false, false}},
+            {"grey 2-bit", {PNG_COLOR_TYPE_GRAY, 2, false, false}},
+            {"grey 4-bit", {PNG_COLOR_TYPE_GRAY, 4, false, false}},
+            {"grey 8-bit", {PNG_COLOR_TYPE_GRAY, 8, false, false}},
+            {"grey 16-bit", {PNG_COLOR_TYPE_GRAY, 16, false, false}},
+            {"grey 8-bit with a transparent grey", {PNG_COLOR_TYPE_GRAY, 8, false, true}},
+            {"grey and alpha 8-bit", {PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false}},
+            {"grey and alpha 16-bit", {PNG_COLOR_TYPE_GRAY_ALPHA, 16, false, false}},
+            {"palette 1-bit", {PNG_COLOR_TYPE_PALETTE, 1, false, false}},
+            {"palette 4-bit", {PNG_COLOR_TYPE_PALETTE, 4, false, false}},
+            {"palette 8-bit", {PNG_COLOR_TYPE_PALETTE, 8, false, false}},
+            {"palette 8-bit with transparency", {PNG_COLOR_TYPE_PALETTE, 8, false, true}},
+            {"RGB 8-bit", {PNG_COLOR_TYPE_RGB, 8, false, false}},
+            {"RGB 16-bit", {PNG_COLOR_TYPE_RGB, 16, false, false}},
+            {"RGB 8-bit with a transparent colour", {PNG_COLOR_TYPE_RGB, 8, false, true}},
+            {"RGBA 8-bit", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false}},
+            {"RGBA 16-bit", {PNG_COLOR_TYPE_RGB_ALPHA, 16, false, false}},
+            {"interlaced RGB 8-bit", {PNG_COLOR_TYPE_RGB, 8, true, false}},
+            {"interlaced RGBA 16-bit", {PNG_COLOR_TYPE_RGB_ALPHA, 16, true, false}},
+            {"interlaced palette 4-bit", {PNG_COLOR_TYPE_PALETTE, 4, true, true}},
+            {"interlaced grey 2-bit", {PNG_COLOR_TYPE_GRAY, 2, true, false}},
+        };
+        for (const auto& [name, kind] : kinds) QTest::newRow(name) << kind;
+    }
+    void everyKindReadsAsQtReadsIt()
+    {
+        QFETCH(PngKind, kind);
+        // Not a multiple of the band, nor of 8 pixels.
+        const QString path = dir_.filePath(QStringLiteral("in.png"));
+        const QString written = WritePng(path, 37, 45, kind);
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+        const QImage ours = ReadInBands(path, 16);
+        QVERIFY(!ours.isNull());
+        const QImage qt = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(ours.size(), qt.size());
+        // Qt gives a grey made transparent by tRNS as transparent black, libpng keeps
+        // its grey: the colour of a pixel nobody can see is left out of the comparison.
+        const auto visible = [](QRgb pixel) { return qAlpha(pixel) == 0 ? 0u : pixel; };
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x)
+                if (visible(ours.pixel(x, y)) != visible(qt.pixel(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2: ours %3, Qt's %4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(ours.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                         .arg(qt.pixel(x, y), 8, 16, QLatin1Char('0'))));
+    }
+
+    void bandsWrittenSideBySideReadBackUnchanged_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<unsigned>("threads");
+        QTest::newRow("one pixel") << 1 << 1 << false << 1u;
+        QTest::newRow("one band, less than full") << 50 << 31 << false << 4u;
+        QTest::newRow("several bands and a short one, one thread") << 123 << 100 << false << 1u;
+        QTest::newRow("several bands and a short one, three threads") << 123 << 100 << false << 3u;
+        QTest::newRow("with alpha") << 64 << 97 << true << 2u;
+        QTest::newRow("one column, many bands") << 1 << 300 << true << 4u;
+    }
+    void bandsWrittenSideBySideReadBackUnchanged()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, alpha);
+        QFETCH(unsigned, threads);
+        const QImage picture = Pattern(width, height, alpha);
+        PngBandOptions options;
+        options.alpha = alpha;
+        options.threads = threads;
+        const std::string bytes =
+            EncodePngInBands(reinterpret_cast<const std::uint32_t*>(picture.constBits()), width, height, options);
+        QVERIFY(!bytes.empty());
+        const QString path = dir_.filePath(QStringLiteral("out.png"));
+        testing::WriteWholeFile(path, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+
+        QImage qt;
+        QVERIFY(qt.load(path, "PNG"));
+        QCOMPARE(qt.hasAlphaChannel(), alpha);
+        QCOMPARE(qt.convertToFormat(picture.format()), picture);
+        QCOMPARE(ReadInBands(path, 16).convertToFormat(picture.format()), picture);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(PngRowReaderTest)
+#include "PngRowReaderTest.moc"
