@@ -1,0 +1,80 @@
+#include "core/color/GamutMapping.h"
+
+#include <algorithm>
+
+namespace pigmora {
+
+namespace {
+
+constexpr double kJustNoticeable = 0.02;  // in deltaEOK
+constexpr double kChromaPrecision = 0.0001;
+// Conversions to and from OKLab lose about 1e-12; more than this is really outside.
+constexpr double kGamutTolerance = 1e-7;
+
+Srgb ToSrgb(const OkLch& lch) { return ToSrgb(ToLinearSrgb(ToOkLab(lch))); }
+
+Srgb Clipped(const Srgb& c)
+{
+    return {std::clamp(c.red, 0.0, 1.0), std::clamp(c.green, 0.0, 1.0), std::clamp(c.blue, 0.0, 1.0)};
+}
+
+OkLab ToOkLab(const Srgb& srgb) { return pigmora::ToOkLab(ToLinear(srgb)); }
+
+}  // namespace
+
+bool InSrgbGamut(const Srgb& srgb)
+{
+    const auto inside = [](double v) { return v >= -kGamutTolerance && v <= 1 + kGamutTolerance; };
+    return inside(srgb.red) && inside(srgb.green) && inside(srgb.blue);
+}
+
+GamutMapped GamutMapToSrgb(const OkLch& origin)
+{
+    if (origin.l >= 1)
+        return {{1, 1, 1}, origin.c > kGamutTolerance || origin.l > 1 + kGamutTolerance};
+    if (origin.l <= 0)
+        return {{0, 0, 0}, origin.c > kGamutTolerance || origin.l < -kGamutTolerance};
+    const Srgb direct = ToSrgb(origin);
+    if (InSrgbGamut(direct))
+        return {Clipped(direct), false};
+
+    OkLch current = origin;
+    Srgb clipped = Clipped(direct);
+    if (DeltaEOk(ToOkLab(clipped), ToOkLab(current)) < kJustNoticeable)
+        return {clipped, true};
+
+    // Bisect the chroma; once a point outside the gamut was close enough to its
+    // clipped colour, in-gamut checks are no longer needed below it.
+    double low = 0;
+    double high = origin.c;
+    bool lowInGamut = true;
+    while (high - low > kChromaPrecision) {
+        const double chroma = (low + high) / 2;
+        current.c = chroma;
+        const Srgb candidate = ToSrgb(current);
+        if (lowInGamut && InSrgbGamut(candidate)) {
+            low = chroma;
+            continue;
+        }
+        clipped = Clipped(candidate);
+        const double difference = DeltaEOk(ToOkLab(clipped), ToOkLab(current));
+        if (difference < kJustNoticeable) {
+            if (kJustNoticeable - difference < kChromaPrecision)
+                return {clipped, true};
+            lowInGamut = false;
+            low = chroma;
+        } else {
+            high = chroma;
+        }
+    }
+    return {clipped, true};
+}
+
+GamutMapped GamutMapToSrgb(const Srgb& origin)
+{
+    if (InSrgbGamut(origin))
+        return {Clipped(origin), false};
+    return GamutMapToSrgb(ToOkLch(ToOkLab(origin)));
+}
+
+}  // namespace pigmora

@@ -1,0 +1,26 @@
+#pragma once
+// Bringing colours outside sRGB back into it the way CSS Color 4 does: lower the
+// OKLCH chroma at the same lightness and hue until the colour lies within the
+// just-noticeable difference of its clipped version. Per-channel clipping alone
+// would shift hue and lightness.
+
+#include "core/color/ColorModels.h"
+
+namespace pigmora {
+
+struct GamutMapped {
+    Srgb color;            // each component within 0..1
+    bool adjusted = false; // the colour lay outside sRGB and was brought in
+};
+
+// True when each component lies in 0..1 (allowing for rounding in the conversions).
+bool InSrgbGamut(const Srgb& srgb);
+
+// CSS Color 4's gamut mapping of an OKLCH colour to sRGB: lightness 1 or more is
+// white, 0 or less black.
+GamutMapped GamutMapToSrgb(const OkLch& origin);
+// The same for a colour that is already in sRGB coordinates (display-p3 or XYZ
+// colours, say); colours within sRGB come back unchanged.
+GamutMapped GamutMapToSrgb(const Srgb& origin);
+
+}  // namespace pigmora
