@@ -20,6 +20,13 @@ Srgb Clipped(const Srgb& c)
 
 OkLab ToOkLab(const Srgb& srgb) { return pigmora::ToOkLab(ToLinear(srgb)); }
 
+bool WithinOneStep(const Srgb& c)
+{
+    constexpr double kStep = 1.0 / 255;
+    const auto inside = [](double v) { return v > -kStep && v < 1 + kStep; };
+    return inside(c.red) && inside(c.green) && inside(c.blue);
+}
+
 }  // namespace
 
 bool InSrgbGamut(const Srgb& srgb)
@@ -36,6 +43,11 @@ GamutMapped GamutMapToSrgb(const OkLch& origin)
         return {{0, 0, 0}, origin.c > kGamutTolerance || origin.l < -kGamutTolerance};
     const Srgb direct = ToSrgb(origin);
     if (InSrgbGamut(direct))
+        return {Clipped(direct), false};
+    // Less than one 8-bit step outside (texts rounded from sRGB colours end up
+    // there): the algorithm would return the clipped colour anyway, and the colour
+    // counts as inside.
+    if (WithinOneStep(direct))
         return {Clipped(direct), false};
 
     OkLch current = origin;
@@ -72,7 +84,7 @@ GamutMapped GamutMapToSrgb(const OkLch& origin)
 
 GamutMapped GamutMapToSrgb(const Srgb& origin)
 {
-    if (InSrgbGamut(origin))
+    if (InSrgbGamut(origin) || WithinOneStep(origin))
         return {Clipped(origin), false};
     return GamutMapToSrgb(ToOkLch(ToOkLab(origin)));
 }

@@ -10,7 +10,8 @@ namespace pigmora {
 
 struct GamutMapped {
     Srgb color;            // each component within 0..1
-    bool adjusted = false; // the colour lay outside sRGB and was brought in
+    // The colour lay outside sRGB by an 8-bit step or more and was brought in.
+    bool adjusted = false;
 };
 
 // True when each component lies in 0..1 (allowing for rounding in the conversions).
