@@ -20,14 +20,15 @@ Srgb Clipped(const Srgb& c)
 
 OkLab ToOkLab(const Srgb& srgb) { return pigmora::ToOkLab(ToLinear(srgb)); }
 
+
+}  // namespace
+
 bool WithinOneStep(const Srgb& c)
 {
     constexpr double kStep = 1.0 / 255;
     const auto inside = [](double v) { return v > -kStep && v < 1 + kStep; };
     return inside(c.red) && inside(c.green) && inside(c.blue);
 }
-
-}  // namespace
 
 bool InSrgbGamut(const Srgb& srgb)
 {

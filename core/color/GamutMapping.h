@@ -17,6 +17,10 @@ struct GamutMapped {
 // True when each component lies in 0..1 (allowing for rounding in the conversions).
 bool InSrgbGamut(const Srgb& srgb);
 
+// True when no component lies an 8-bit step or more outside 0..1: such a colour
+// rounds to the 8-bit colour that clipping gives, and counts as inside.
+bool WithinOneStep(const Srgb& srgb);
+
 // CSS Color 4's gamut mapping of an OKLCH colour to sRGB: lightness 1 or more is
 // white, 0 or less black.
 GamutMapped GamutMapToSrgb(const OkLch& origin);
