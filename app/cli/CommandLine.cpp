@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/cli/CodeCommand.h"
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/SimulateCommand.h"
 
@@ -13,6 +14,7 @@ const QList<Subcommand>& Subcommands()
     static const QList<Subcommand> subcommands = {
         ConvertCommand(),
         SimulateSubcommand(),
+        CodeSubcommand(),
     };
     return subcommands;
 }
