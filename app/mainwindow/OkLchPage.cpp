@@ -55,7 +55,7 @@ OkLchPage::OkLchPage(QWidget* parent)
     setObjectName(QStringLiteral("TabSheetOkLch"));
     for (int i = 0; i < 3; ++i) {
         const RowLayout& layout = kRows[i];
-        const int y = 13 + 48 * i;
+        const int y = 6 + 44 * i;
         auto* label = new QLabel(QString::fromUtf8(layout.caption), this);
         label->setGeometry(4, y, 100, 14);
         auto* field = new QLineEdit(this);
@@ -74,7 +74,7 @@ OkLchPage::OkLchPage(QWidget* parent)
         connect(field, &QLineEdit::textEdited, this, [this, kind] { FieldEdited(kind); });
     }
     note_->setObjectName(QStringLiteral("LabelOkLchGamut"));
-    note_->setGeometry(4, 156, 325, 16);
+    note_->setGeometry(4, 138, 325, 18);
     note_->setStyleSheet(QStringLiteral("color: #B00000"));
     note_->hide();
     ShowValues(nullptr);
