@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -186,6 +187,14 @@ std::optional<double> Hue(const Component& c)
 
 CssColor Finish(const GamutMapped& mapped) { return {ToRgb8(mapped.color), mapped.adjusted}; }
 
+// Huge components ("lab(50 1e300 0)") overflow on the way to sRGB: refused.
+std::optional<CssColor> Finish(const Srgb& srgb)
+{
+    if (!std::isfinite(srgb.red) || !std::isfinite(srgb.green) || !std::isfinite(srgb.blue))
+        return std::nullopt;
+    return Finish(GamutMapToSrgb(srgb));
+}
+
 std::optional<CssColor> FromRgbFunction(const Channels& ch)
 {
     const Component parts[] = {ch.first, ch.second, ch.third};
@@ -198,7 +207,7 @@ std::optional<CssColor> FromRgbFunction(const Channels& ch)
             return std::nullopt;
         v[i] = std::clamp(*amount, 0.0, 255.0) / 255;
     }
-    return Finish(GamutMapToSrgb(Srgb{v[0], v[1], v[2]}));
+    return Finish(Srgb{v[0], v[1], v[2]});
 }
 
 std::optional<CssColor> FromHslFunction(const Channels& ch)
@@ -211,7 +220,7 @@ std::optional<CssColor> FromHslFunction(const Channels& ch)
     if (!hue || !saturation || !lightness)
         return std::nullopt;
     const Hsl hsl{NormalizeHue(*hue), std::clamp(*saturation, 0.0, 100.0) / 100, std::clamp(*lightness, 0.0, 100.0) / 100};
-    return Finish(GamutMapToSrgb(ToSrgb(hsl)));
+    return Finish(ToSrgb(hsl));
 }
 
 std::optional<CssColor> FromHwbFunction(const Channels& ch)
@@ -222,7 +231,7 @@ std::optional<CssColor> FromHwbFunction(const Channels& ch)
     if (!hue || !whiteness || !blackness)
         return std::nullopt;
     const Hwb hwb{NormalizeHue(*hue), std::clamp(*whiteness, 0.0, 100.0) / 100, std::clamp(*blackness, 0.0, 100.0) / 100};
-    return Finish(GamutMapToSrgb(ToSrgb(hwb)));
+    return Finish(ToSrgb(hwb));
 }
 
 Srgb ToSrgb(const XyzD65& xyz) { return pigmora::ToSrgb(ToLinearSrgb(xyz)); }
@@ -236,7 +245,7 @@ std::optional<CssColor> FromLabFunction(const Channels& ch, bool polar)
         return std::nullopt;
     const double l = std::clamp(*lightness, 0.0, 100.0);
     const CieLab lab = polar ? ToCieLab(CieLch{l, std::max(*second, 0.0), *third}) : CieLab{l, *second, *third};
-    return Finish(GamutMapToSrgb(ToSrgb(ToD65(ToXyz(lab)))));
+    return Finish(ToSrgb(ToD65(ToXyz(lab))));
 }
 
 std::optional<CssColor> FromOkLabFunction(const Channels& ch, bool polar)
@@ -286,7 +295,7 @@ std::optional<CssColor> FromColorFunction(std::string_view inside)
         srgb = ToSrgb(ToD65(XyzD50{*a, *b, *c}));
     else
         return std::nullopt;
-    return Finish(GamutMapToSrgb(srgb));
+    return Finish(srgb);
 }
 
 std::optional<CssColor> FromHex(std::string_view digits)

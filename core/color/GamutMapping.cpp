@@ -1,6 +1,7 @@
 #include "core/color/GamutMapping.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pigmora {
 
@@ -36,8 +37,14 @@ bool InSrgbGamut(const Srgb& srgb)
     return inside(srgb.red) && inside(srgb.green) && inside(srgb.blue);
 }
 
-GamutMapped GamutMapToSrgb(const OkLch& origin)
+GamutMapped GamutMapToSrgb(const OkLch& requested)
 {
+    if (!std::isfinite(requested.l) || !std::isfinite(requested.c) || !std::isfinite(requested.h))
+        return {{0, 0, 0}, true};
+    // No colour anyone can see has a chroma near 1; limiting it keeps the search
+    // finite for absurd inputs ("oklch(50% 1e300 0)").
+    OkLch origin = requested;
+    origin.c = std::min(origin.c, 1.0);
     if (origin.l >= 1)
         return {{1, 1, 1}, origin.c > kGamutTolerance || origin.l > 1 + kGamutTolerance};
     if (origin.l <= 0)

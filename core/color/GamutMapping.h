@@ -22,7 +22,8 @@ bool InSrgbGamut(const Srgb& srgb);
 bool WithinOneStep(const Srgb& srgb);
 
 // CSS Color 4's gamut mapping of an OKLCH colour to sRGB: lightness 1 or more is
-// white, 0 or less black.
+// white, 0 or less black. Chroma is limited to 1 first; a component that is not a
+// finite number gives black, marked as adjusted.
 GamutMapped GamutMapToSrgb(const OkLch& origin);
 // The same for a colour that is already in sRGB coordinates (display-p3 or XYZ
 // colours, say); colours within sRGB come back unchanged.

@@ -192,6 +192,14 @@ TEST(GamutMapping, EndsOfLightnessAndColorsInside)
     const GamutMapped same = GamutMapToSrgb(ToOkLch(ToOkLab(ToLinear(inside))));
     EXPECT_FALSE(same.adjusted);
     ExpectNear(Of(same.color), Of(inside), 1e-9, "inside");
+    // Absurd inputs end, and come out as black, marked.
+    const GamutMapped nan = GamutMapToSrgb(OkLch{0.5, std::nan(""), 0});
+    EXPECT_TRUE(nan.adjusted);
+    ExpectNear(Of(nan.color), {0, 0, 0}, 0, "NaN chroma");
+    const GamutMapped huge = GamutMapToSrgb(OkLch{0.5, 1e300, 30});
+    EXPECT_TRUE(huge.adjusted);
+    EXPECT_TRUE(InSrgbGamut(huge.color));
+    ExpectNear(Of(huge.color), Of(GamutMapToSrgb(OkLch{0.5, 1, 30}).color), 0, "chroma limited to 1");
     // display-p3 (2 0 1) is lighter than white: white.
     ExpectNear(Of(GamutMapToSrgb(ToSrgb(ToLinearSrgb(ToXyz(DisplayP3{2, 0, 1})))).color), {1, 1, 1}, 0, "p3 2 0 1");
 }

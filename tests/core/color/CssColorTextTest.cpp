@@ -148,6 +148,7 @@ TEST(RecogniseColorCode, ReadsCssColor4)
         {"rgb(18 52 86))", fails},
         {"rgb 18 52 86", fails},
         {"rgb(1e999 0 0)", fails},
+        {"lab(50 1e300 0)", fails},  // overflows on the way to sRGB
         {"rgb(18,52,86,)", fails},
         // hsl() and hsla()
         {"hsl(120deg 100% 25%)", Rgb{0, 128, 0}},
@@ -212,6 +213,7 @@ TEST(ParseCssColor, SaysWhenTheColorWasBroughtIntoSrgb)
         {"lch(50% 200 40)", true},
         {"rgb(300 0 0)", false},  // rgb() is limited, not mapped
         {"color(srgb 1.5 0 0)", true},
+        {"oklch(50% 1e300 30)", true},
     };
     for (const auto& [text, mapped] : table) {
         const std::optional<CssColor> color = ParseCssColor(text);
