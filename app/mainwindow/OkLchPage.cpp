@@ -1,6 +1,8 @@
 #include "app/mainwindow/OkLchPage.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include <QDoubleValidator>
 #include <QImage>
@@ -154,15 +156,22 @@ void OkLchPage::ShowValues(const QLineEdit* typedIn)
 QImage OkLchPage::PaintBar(OkLchBar kind, const OkLch& current)
 {
     QImage image(kOkLchBarWidth, 15, QImage::Format_RGB32);
-    for (int x = 0; x < kOkLchBarWidth; ++x) {
-        const OkLchColumn column = OkLchColumnColor(kind, x, current);
-        const QRgb color = qRgb(column.rgb.red, column.rgb.green, column.rgb.blue);
-        for (int y = 0; y < image.height(); ++y) {
-            // Outside sRGB: diagonal hatching over the clipped colour.
-            const bool hatch = column.outside && (x + y) % 6 < 2;
-            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = hatch ? kOutsideHatch : color;
+    const std::array<OkLchColumn, kOkLchBarWidth> columns = OkLchBarColumns(kind, current);
+    std::array<QRgb, kOkLchBarWidth> colors{};
+    for (std::size_t x = 0; x < colors.size(); ++x)
+        colors[x] = qRgb(columns[x].rgb.red, columns[x].rgb.green, columns[x].rgb.blue);
+    // Outside sRGB: diagonal hatching over the clipped colour. The hatch repeats
+    // every six rows, so six rows are worked out and copied down.
+    constexpr int kHatchPeriod = 6;
+    std::array<std::array<QRgb, kOkLchBarWidth>, kHatchPeriod> phases{};
+    for (int phase = 0; phase < kHatchPeriod; ++phase) {
+        for (std::size_t x = 0; x < colors.size(); ++x) {
+            const bool hatch = columns[x].outside && (static_cast<int>(x) + phase) % kHatchPeriod < 2;
+            phases[static_cast<std::size_t>(phase)][x] = hatch ? kOutsideHatch : colors[x];
         }
     }
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), phases[static_cast<std::size_t>(y % kHatchPeriod)].data(), sizeof(colors));
     return image;
 }
 

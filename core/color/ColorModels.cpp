@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace pigmora {
@@ -178,6 +179,39 @@ Rgb ToRgb8(const Srgb& srgb)
 {
     const auto component = [](double v) { return static_cast<int>(std::floor(std::clamp(v, 0.0, 1.0) * 255 + 0.5)); };
     return {component(srgb.red), component(srgb.green), component(srgb.blue)};
+}
+
+Rgb ToRgb8(const LinearSrgb& linear)
+{
+    // bounds[i]: the linear value from which a component rounds to i + 1. The
+    // bounds lie at least 0.0003 apart (near black), so each of the 8192 cells of
+    // `first` holds at most one: a look-up and one comparison find the step.
+    struct Steps {
+        std::array<double, 255> bounds{};
+        std::array<std::uint8_t, 8193> first{};  // bounds at or below the cell's start
+    };
+    static const Steps steps = [] {
+        Steps table;
+        for (std::size_t i = 0; i < table.bounds.size(); ++i)
+            table.bounds[i] = ToLinearComponent((static_cast<double>(i) + 0.5) / 255);
+        for (std::size_t j = 0; j < table.first.size(); ++j) {
+            const double start = static_cast<double>(j) / 8192;
+            table.first[j] = static_cast<std::uint8_t>(
+                std::upper_bound(table.bounds.begin(), table.bounds.end(), start) - table.bounds.begin());
+        }
+        return table;
+    }();
+    const auto component = [](double v) {
+        if (!(v > 0))
+            return 0;  // NaN too
+        if (v >= 1)
+            return 255;
+        std::size_t k = steps.first[static_cast<std::size_t>(v * 8192)];
+        while (k < steps.bounds.size() && v >= steps.bounds[k])
+            ++k;
+        return static_cast<int>(k);
+    };
+    return {component(linear.red), component(linear.green), component(linear.blue)};
 }
 
 LinearSrgb ToLinear(const Srgb& srgb)

@@ -95,6 +95,11 @@ Srgb ToSrgb(const Rgb& rgb8);  // 0..255 each to 0..1
 // Each component times 255, rounded half up and limited to 0..255.
 Rgb ToRgb8(const Srgb& srgb);
 
+// The same 8-bit colour as ToRgb8(ToSrgb(linear)), found in a table of where each
+// 8-bit step begins rather than through the transfer curve (for painting many
+// colours quickly).
+Rgb ToRgb8(const LinearSrgb& linear);
+
 LinearSrgb ToLinear(const Srgb& srgb);  // the sRGB transfer curve undone (odd-extended below 0)
 Srgb ToSrgb(const LinearSrgb& linear);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/color/GamutMapping.h"
 
 namespace pigmora {
 
@@ -29,6 +28,27 @@ int OkLchBarPosition(OkLchBar bar, double value)
     return std::clamp(static_cast<int>(std::lround(value / Range(bar) * kOkLchBarWidth)), 0, kOkLchBarWidth);
 }
 
+namespace {
+
+// Linear sRGB within one 8-bit step of 0..1 (WithinOneStep, in linear terms).
+bool LinearWithinOneStep(const LinearSrgb& c)
+{
+    static const double low = ToLinear(Srgb{-1.0 / 255, 0, 0}).red;
+    static const double high = ToLinear(Srgb{1 + 1.0 / 255, 0, 0}).red;
+    const auto inside = [](double v) { return v > low && v < high; };
+    return inside(c.red) && inside(c.green) && inside(c.blue);
+}
+
+// Painting clips: mapping every column would cost a search per column, and the
+// marked part shows that the colour there is not what will be set.
+OkLchColumn ColumnOf(const OkLab& lab)
+{
+    const LinearSrgb linear = ToLinearSrgb(lab);
+    return {ToRgb8(linear), !LinearWithinOneStep(linear)};
+}
+
+}  // namespace
+
 OkLchColumn OkLchColumnColor(OkLchBar bar, int x, const OkLch& current)
 {
     OkLch column = current;
@@ -38,10 +58,33 @@ OkLchColumn OkLchColumnColor(OkLchBar bar, int x, const OkLch& current)
     case OkLchBar::Chroma: column.c = value; break;
     case OkLchBar::Hue: column.h = value; break;
     }
-    // Painting clips: mapping every column would cost a search per column, and the
-    // marked part shows that the colour there is not what will be set.
-    const Srgb srgb = ToSrgb(ToLinearSrgb(ToOkLab(column)));
-    return {ToRgb8(srgb), !WithinOneStep(srgb)};
+    return ColumnOf(ToOkLab(column));
+}
+
+std::array<OkLchColumn, kOkLchBarWidth> OkLchBarColumns(OkLchBar bar, const OkLch& current)
+{
+    std::array<OkLchColumn, kOkLchBarWidth> columns{};
+    if (bar == OkLchBar::Hue) {
+        // The columns' hues are always the same: their directions in OKLab once.
+        static const std::array<OkLab, kOkLchBarWidth> directions = [] {
+            std::array<OkLab, kOkLchBarWidth> table{};
+            for (int x = 0; x < kOkLchBarWidth; ++x)
+                table[static_cast<std::size_t>(x)] = ToOkLab(OkLch{0, 1, OkLchBarValue(OkLchBar::Hue, x)});
+            return table;
+        }();
+        for (std::size_t x = 0; x < columns.size(); ++x)
+            columns[x] = ColumnOf(OkLab{current.l, directions[x].a * current.c, directions[x].b * current.c});
+        return columns;
+    }
+    // Lightness and chroma move along one line in OKLab: a and b scale with chroma.
+    const OkLab unit = ToOkLab(OkLch{0, 1, current.h});
+    for (int x = 0; x < kOkLchBarWidth; ++x) {
+        const double value = OkLchBarValue(bar, x);
+        const double l = bar == OkLchBar::Lightness ? value : current.l;
+        const double c = bar == OkLchBar::Chroma ? value : current.c;
+        columns[static_cast<std::size_t>(x)] = ColumnOf(OkLab{l, unit.a * c, unit.b * c});
+    }
+    return columns;
 }
 
 }  // namespace pigmora

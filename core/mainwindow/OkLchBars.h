@@ -2,6 +2,8 @@
 // The OKLCH page of the main window: its three bars (lightness, chroma, hue), how a
 // bar position maps to a component, and the colours painted across each bar.
 
+#include <array>
+
 #include "core/color/ColorModels.h"
 
 namespace pigmora {
@@ -26,5 +28,10 @@ struct OkLchColumn {
 // Column x (0..kOkLchBarWidth - 1) of `bar`: the current colour with the bar's
 // component set to that column's value.
 OkLchColumn OkLchColumnColor(OkLchBar bar, int x, const OkLch& current);
+
+// Every column of the bar at once, the same as OkLchColumnColor for each x; the
+// main window repaints three bars on every colour change, so this avoids the
+// transfer curve and, on the lightness and chroma bars, the hue's sine and cosine.
+std::array<OkLchColumn, kOkLchBarWidth> OkLchBarColumns(OkLchBar bar, const OkLch& current);
 
 }  // namespace pigmora

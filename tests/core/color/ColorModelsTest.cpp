@@ -127,6 +127,19 @@ TEST(OkLab, EverySrgbColorRoundTrips)
     EXPECT_EQ(failures, 0);
 }
 
+// The table form rounds exactly as the transfer curve does, across and beyond 0..1.
+TEST(ToRgb8, FromLinearAgreesWithTheTransferCurve)
+{
+    int differences = 0;
+    for (int i = -2000; i <= 202000; ++i) {
+        const double v = i / 200000.0 + 1e-9;  // off the exact step bounds
+        const LinearSrgb linear{v, 1 - v, v * v};
+        if (ToRgb8(linear) != ToRgb8(ToSrgb(linear)) && ++differences <= 5)
+            ADD_FAILURE() << v;
+    }
+    EXPECT_EQ(differences, 0);
+}
+
 TEST(OkLab, FastEightBitFormAgreesWithTheFullPath)
 {
     const Rgb samples[] = {{0, 0, 0}, {255, 255, 255}, {18, 52, 86}, {255, 0, 0}, {1, 254, 128}};

@@ -43,5 +43,21 @@ TEST(OkLchBars, ColumnsOutsideSrgbAreMarked)
     EXPECT_LE(own.rgb.green, 10);
 }
 
+TEST(OkLchBars, WholeBarsAgreeWithSingleColumns)
+{
+    const OkLch colors[] = {ToOkLch(OkLabFromRgb8(255, 0, 0)), ToOkLch(OkLabFromRgb8(18, 52, 86)), {0.5, 0, 200}};
+    for (const OkLch& color : colors) {
+        for (const OkLchBar bar : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue}) {
+            const auto columns = OkLchBarColumns(bar, color);
+            for (int x = 0; x < kOkLchBarWidth; ++x) {
+                const OkLchColumn one = OkLchColumnColor(bar, x, color);
+                const OkLchColumn& all = columns[static_cast<std::size_t>(x)];
+                ASSERT_EQ(all.rgb, one.rgb) << x;
+                ASSERT_EQ(all.outside, one.outside) << x;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pigmora
