@@ -14,21 +14,24 @@ QString NameOf(CodeNotation notation)
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString FormatList()
+QString NameList(int from, int to)
 {
     QStringList names;
-    for (int n = 0; n < kNotationCount; ++n)
+    for (int n = from; n < to; ++n)
         names << NameOf(static_cast<CodeNotation>(n));
     return names.join(QStringLiteral(", "));
 }
 
+QString FormatList() { return NameList(0, kNotationCount); }
+
 QString Details()
 {
-    return QStringLiteral("      FORMAT is one of %1,\n"
+    return QStringLiteral("      FORMAT is a classic notation (%1),\n"
+                          "      a CSS Color 4 one (%2),\n"
                           "      or all (every notation as \"name: text\", a blank line between colours).\n"
                           "      COLOR is anything the paste command takes: #123456, \"rgb(18 52 86)\",\n"
                           "      \"oklch(62.8% 0.2577 29.23)\", a CSS colour name, &H563412 ...\n")
-        .arg(FormatList());
+        .arg(NameList(0, kClassicNotationCount), NameList(kClassicNotationCount, kNotationCount));
 }
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err)
