@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/mainwindow/ColorTrackBar.h"
+#include "app/mainwindow/OkLchPage.h"
 #include "core/mainwindow/TrackBarGradients.h"
 
 namespace {
@@ -24,5 +25,25 @@ void BM_PaintHsbBars(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintHsbBars)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+using namespace pigmora;
+
+// The OKLCH page's three bars for one colour change; compare with BM_PaintHsbBars
+// of the same run.
+void BM_PaintOkLchBars(benchmark::State& state)
+{
+    const OkLch color = ToOkLch(OkLabFromRgb8(40, 110, 180));
+    for (auto _ : state) {
+        for (OkLchBar bar : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue}) {
+            QImage image = OkLchPage::PaintBar(bar, color);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+}
+BENCHMARK(BM_PaintOkLchBars)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

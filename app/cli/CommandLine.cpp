@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/cli/CodeCommand.h"
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/SimulateCommand.h"
 
@@ -15,6 +16,7 @@ const QList<Subcommand>& Subcommands()
     static const QList<Subcommand> subcommands = {
         ConvertCommand(),
         SimulateSubcommand(),
+        CodeSubcommand(),
     };
     return subcommands;
 }

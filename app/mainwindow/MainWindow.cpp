@@ -2,6 +2,8 @@
 #include "app/widgets/Menus.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +17,7 @@
 #include "app/capture/ScreenPicker.h"
 #include "app/mainwindow/ColorRing.h"
 #include "app/mainwindow/ColorTrackBar.h"
+#include "app/mainwindow/OkLchPage.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/WindowGoneWait.h"
 #include "app/resources/Cursors.h"
@@ -31,6 +34,7 @@
 #include "app/widgets/ModalDialogs.h"
 #include "app/widgets/WriteFailureReport.h"
 #include "core/color/ColorCodes.h"
+#include "core/mainwindow/CodeTemplateSettings.h"
 #include "core/mainwindow/MainSettings.h"
 #include "core/text/Cp950.h"
 #include "core/text/IniFile.h"
@@ -285,6 +289,18 @@ void MainWindow::ConnectEditors()
     ConnectTrackBar(ui_->ColorBarS2, GradientBar::Saturation2);
     ConnectTrackBar(ui_->ColorBarB2, GradientBar::Brightness2);
 
+    okLchPage_ = new OkLchPage(ui_->PageControl1);
+    ui_->PageControl1->insertTab(kOkLchPageIndex, okLchPage_, QStringLiteral("OKLCH 調色"));
+    for (const OkLchBar kind : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue})
+        ConnectDragHistory(okLchPage_->Bar(kind));
+    connect(okLchPage_, &OkLchPage::ColorChosen, this, [this](int red, int green, int blue) {
+        // The page keeps its own OKLCH values; the refresh must not read them back
+        // from the 8-bit colour.
+        fromOkLchPage_ = true;
+        MainColor.SetRGB(red, green, blue);
+        fromOkLchPage_ = false;
+    });
+
     connect(ui_->PageControl1, &QTabWidget::currentChanged, this, &MainWindow::RefreshColor);
     connect(ui_->CheckBox1, &QCheckBox::toggled, this, [this] { RepaintBar(GradientBar::Hue); });
 
@@ -326,6 +342,11 @@ void MainWindow::ConnectTrackBar(ColorTrackBar* bar, GradientBar kind)
 {
     connect(bar, &ColorTrackBar::PositionReported, this,
             [this, bar, kind](int position) { TrackBarReported(bar, kind, position); });
+    ConnectDragHistory(bar);
+}
+
+void MainWindow::ConnectDragHistory(ColorTrackBar* bar)
+{
     // A marker drag records one history entry, at the release.
     connect(bar, &ColorTrackBar::DragStarted, this, [this] { SkipHistory = true; });
     connect(bar, &ColorTrackBar::DragFinished, this, [this, bar] {
@@ -391,6 +412,10 @@ void MainWindow::RefreshColor()
         ui_->UpDownB->SetPosition(brightness);
         for (GradientBar kind : {GradientBar::Hue, GradientBar::Saturation, GradientBar::Brightness})
             RepaintBar(kind);
+        break;
+    case kOkLchPageIndex:
+        if (!fromOkLchPage_)
+            okLchPage_->ShowColor({red, green, blue});
         break;
     default:
         ui_->ColorRing->SetHSB(hue, saturation, brightness);
@@ -549,6 +574,9 @@ bool MainWindow::HtmlFieldKey(QKeyEvent* key)
     const bool erase = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
     // Ctrl shortcuts (copy, paste, cut) and keys that type nothing (arrows, Tab, Enter)
     // are the field's own.
+    // A CSS colour pasted into the field sets the colour as the paste command would.
+    if (key->matches(QKeySequence::Paste) && PasteCssColor(QApplication::clipboard()->text()))
+        return true;
     if ((key->modifiers() & Qt::ControlModifier) ||
         (!erase && (typed.isEmpty() || !typed.front().isPrint())))
         return false;
@@ -612,6 +640,7 @@ void MainWindow::LoadSettings()
                 QString::fromStdString(ini.ReadError()),
             QString(), MB_OK | MB_ICONWARNING);
     const MainSettings s = ReadMainSettings(ini);
+    CodeTemplates = ReadCodeTemplates(ini);
     ShowTodayTip = s.TodayTip;
 
     // A hand-edited style outside the list shows no scheme markers.
@@ -641,7 +670,7 @@ void MainWindow::LoadSettings()
         // Choosing the page here is not a page change by the user; the colour below
         // fills it.
         const QSignalBlocker quiet(ui_->PageControl1);
-        ui_->PageControl1->setCurrentIndex(s.LastPalette >= 0 && s.LastPalette <= 2 ? s.LastPalette : 0);
+        ui_->PageControl1->setCurrentIndex(s.LastPalette >= 0 && s.LastPalette <= kOkLchPageIndex ? s.LastPalette : 0);
     }
     MainColor.SetColor(s.LastColor);
     const int webPalette = s.LastWebPalette.value_or(1);

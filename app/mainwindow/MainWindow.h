@@ -12,6 +12,7 @@
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
+#include "core/color/CodeTemplates.h"
 #include "core/color/RgbHsbColor.h"
 #include "core/mainwindow/TrackBarGradients.h"
 
@@ -32,6 +33,7 @@ class WindowGoneWait;
 }
 
 class ColorTrackBar;
+class OkLchPage;
 class SwatchListWidget;
 class HistoryInputBox;
 class ScreenPicker;
@@ -57,6 +59,10 @@ public:
 
     // Writes the current colour into every editor of the page shown.
     void RefreshColor();
+
+    // The editing pages: RGB, HSB, ring, then OKLCH.
+    static constexpr int kOkLchPageIndex = 3;
+    OkLchPage* OkLchEditor() const { return okLchPage_; }
     void LoadSettings();
     void SaveSettings();
     void SetClientHeight(int height);
@@ -100,6 +106,10 @@ public:
 
     // --- colour codes, quick commands, temporary colours and the web palette ---
     void CopyCode(int notation);  // a CodeNotation
+    // "複製範本...": edits the user's templates and keeps them in config.ini.
+    void EditCodeTemplates();
+    // The user's copy templates, as config.ini holds them.
+    std::vector<CodeTemplate> CodeTemplates;
     void PasteCode();             // "貼上色碼"
     void FieldMenuCopy(bool withoutHash);
     void FieldMenuPaste();
@@ -192,6 +202,7 @@ private:
     void FormCreate();
     void ConnectEditors();
     void ConnectTrackBar(ColorTrackBar* bar, GradientBar kind);
+    void ConnectDragHistory(ColorTrackBar* bar);
     void NumberFieldChanged(const NumberField& field);
     void EditHTMLChanged();
     // Typing, Backspace and Delete in EditHTML: the field stays "#" and six digits and
@@ -217,6 +228,11 @@ private:
     void ConnectSwatches();
     void ConnectExchange();
     void ConnectCommands();
+    void BuildCodeMenus();
+    // Puts the templates' items after `after` in the menu, replacing earlier ones.
+    void FillTemplateItems(QMenu* menu, QAction* after);
+    // Sets the colour from a CSS colour that is not a hex text; false otherwise.
+    bool PasteCssColor(const QString& text);
     void WebPaletteHover(QPoint position);
     void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);
@@ -230,9 +246,13 @@ private:
     void ReturnToShownSet();
 
     std::unique_ptr<Ui::MainWindow> ui_;
+    OkLchPage* okLchPage_ = nullptr;
+    bool fromOkLchPage_ = false;  // the OKLCH page is setting the colour
     std::filesystem::path appPath_;
     std::vector<NumberField> numberFields_;
     QMenu* PopupMenu1 = nullptr;  // the text fields' menu
+    QMenu* PopupMenuCopy = nullptr;  // the copy buttons' menu: every notation and template
+    QAction* templateSeparator_ = nullptr;  // in 色碼, before the templates' items
     QMenu* PopupMenu2 = nullptr;  // the current colour panel's menu
     QMenu* PopupMenu3 = nullptr;  // the swatch add button's menu
     QMenu* PopupMenu4 = nullptr;  // swatch style menu of the style button

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "app/mainwindow/CodeTemplateDialog.h"
 #include "app/mainwindow/ColorRing.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/platform/Random.h"
@@ -16,7 +17,10 @@
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/ImageView.h"
 #include "app/widgets/Menus.h"
+#include "app/widgets/ModalDialogs.h"
 #include "core/color/ColorCodes.h"
+#include "core/color/CssColorParser.h"
+#include "core/mainwindow/CodeTemplateSettings.h"
 #include "core/mainwindow/TemporaryColors.h"
 #include "core/mainwindow/WebPalette.h"
 #include "ui_MainWindow.h"
@@ -72,6 +76,8 @@ void MainWindow::ConnectCommands()
             [this] { FieldMenuCopy(true); });
     connect(PopupMenu1->findChild<QAction*>(QStringLiteral("N13")), &QAction::triggered, this,
             &MainWindow::FieldMenuPaste);
+
+    BuildCodeMenus();
 
     connect(ui_->N41, &QAction::triggered, this, &MainWindow::ToWebSafe);
     connect(ui_->N42, &QAction::triggered, this, &MainWindow::ToInverse);
@@ -159,6 +165,132 @@ void MainWindow::CopyCode(int notation)
     PutText(QString::fromStdString(ColorCode(MainColor, static_cast<CodeNotation>(notation))));
 }
 
+namespace {
+
+// The CSS Color 4 notations, after the classic ones in the 色碼 menu.
+constexpr std::pair<const char*, CodeNotation> kCssCopies[] = {
+    {"CssRgb1", CodeNotation::CssRgb},     {"CssHsl1", CodeNotation::CssHsl},
+    {"CssHwb1", CodeNotation::CssHwb},     {"CssLab1", CodeNotation::CssLab},
+    {"CssLch1", CodeNotation::CssLch},     {"CssOkLab1", CodeNotation::CssOkLab},
+    {"CssOkLch1", CodeNotation::CssOkLch}, {"CssDisplayP31", CodeNotation::CssDisplayP3},
+};
+
+QString CopyCaption(CodeNotation notation)
+{
+    const std::string_view name = NotationName(notation);
+    if (notation == CodeNotation::CssDisplayP3)
+        return QStringLiteral("複製 CSS color(display-p3)");
+    if (notation == CodeNotation::CssRgb)
+        return QStringLiteral("複製 CSS rgb()");
+    return QStringLiteral("複製 CSS %1()").arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+}  // namespace
+
+void MainWindow::BuildCodeMenus()
+{
+    // 色碼: the CSS notations and the user's templates go under a separator of
+    // their own, above the paste command.
+    QMenu* menu = ui_->MenuCode;
+    QAction* pasteSeparator = menu->actions().at(menu->actions().indexOf(ui_->N52) - 1);
+    menu->insertSeparator(pasteSeparator);
+    for (const auto& [name, notation] : kCssCopies) {
+        auto* action = new QAction(CopyCaption(notation), menu);
+        action->setObjectName(QString::fromLatin1(name));
+        const int chosen = static_cast<int>(notation);
+        connect(action, &QAction::triggered, this, [this, chosen] { CopyCode(chosen); });
+        menu->insertAction(pasteSeparator, action);
+    }
+    templateSeparator_ = menu->insertSeparator(pasteSeparator);
+    templateSeparator_->setObjectName(QStringLiteral("TemplateSeparator"));
+    connect(menu, &QMenu::aboutToShow, this, [this] { FillTemplateItems(ui_->MenuCode, templateSeparator_); });
+
+    // The copy buttons' menu (right button on "HTML" and "CSS"): every notation.
+    PopupMenuCopy = new QMenu(this);
+    PopupMenuCopy->setObjectName(QStringLiteral("PopupMenuCopy"));
+    const QList<QAction*> classic = {ui_->HTML1, ui_->CSS1, ui_->Cpp1, ui_->Delphi1, ui_->VB1, ui_->HTML2,
+                                     ui_->CSS2,  ui_->HSB1, ui_->BBlue1, ui_->Long1, ui_->Hex1};
+    for (QAction* action : classic) {
+        QAction* item = PopupMenuCopy->addAction(action->text());
+        item->setObjectName(action->objectName());
+        connect(item, &QAction::triggered, action, &QAction::trigger);
+    }
+    PopupMenuCopy->addSeparator();
+    for (const auto& [name, notation] : kCssCopies) {
+        QAction* item = PopupMenuCopy->addAction(CopyCaption(notation));
+        item->setObjectName(QString::fromLatin1(name));
+        const int chosen = static_cast<int>(notation);
+        connect(item, &QAction::triggered, this, [this, chosen] { CopyCode(chosen); });
+    }
+    QAction* popupTemplates = PopupMenuCopy->addSeparator();
+    connect(PopupMenuCopy, &QMenu::aboutToShow, this,
+            [this, popupTemplates] { FillTemplateItems(PopupMenuCopy, popupTemplates); });
+    for (QToolButton* button : {ui_->SpeedButton1, ui_->SpeedButton3}) {
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [this, button](const QPoint& at) { PopupMenuCopy->popup(button->mapToGlobal(at)); });
+    }
+
+    // 選項: the template dialog.
+    auto* templates = new QAction(QStringLiteral("複製範本..."), ui_->MenuOptions);
+    templates->setObjectName(QStringLiteral("MenuCodeTemplates"));
+    ui_->MenuOptions->addSeparator();
+    ui_->MenuOptions->addAction(templates);
+    connect(templates, &QAction::triggered, this, &MainWindow::EditCodeTemplates);
+}
+
+void MainWindow::FillTemplateItems(QMenu* menu, QAction* after)
+{
+    // The items after `after` up to the next separator are the templates' own.
+    QList<QAction*> actions = menu->actions();
+    for (qsizetype i = actions.indexOf(after) + 1; i < actions.size() && !actions[i]->isSeparator(); ++i)
+        delete actions[i];
+    actions = menu->actions();
+    const qsizetype next = actions.indexOf(after) + 1;
+    QAction* before = next < actions.size() ? actions[next] : nullptr;
+    after->setVisible(!CodeTemplates.empty());
+    for (std::size_t i = 0; i < CodeTemplates.size(); ++i) {
+        auto* action = new QAction(QString::fromStdString(CodeTemplates[i].name), menu);
+        action->setObjectName(QStringLiteral("CodeTemplate%1").arg(i + 1));
+        const std::string text = CodeTemplates[i].text;
+        connect(action, &QAction::triggered, this,
+                [this, text] { PutText(QString::fromStdString(ExpandTemplate(text, MainColor))); });
+        menu->insertAction(before, action);
+    }
+}
+
+void MainWindow::EditCodeTemplates()
+{
+    CodeTemplateDialog dialog(CodeTemplates, MainColor, DialogOwner(this));
+    if (ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    IniFile ini(ConfigPath());
+    std::string error;
+    if (!WriteCodeTemplates(ini, dialog.Templates())) {
+        AppMessageBox(QStringLiteral("範本含有 config.ini 無法儲存的字元（換行或 Big5 以外的字），未儲存。"), QString(),
+                      MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!ini.Save(&error)) {
+        AppMessageBox(QStringLiteral("無法寫入 config.ini：%1").arg(QString::fromStdString(error)), QString(),
+                      MB_OK | MB_ICONERROR);
+        return;
+    }
+    CodeTemplates = dialog.Templates();
+}
+
+bool MainWindow::PasteCssColor(const QString& text)
+{
+    // Hex texts keep the field's own rule ("fff" pads to "#FFF000").
+    if (text.trimmed().startsWith(u'#'))
+        return false;
+    const std::optional<CssColor> css = ParseCssColor(text.toStdString());
+    if (!css)
+        return false;
+    MainColor.SetRGB(css->rgb.red, css->rgb.green, css->rgb.blue);
+    return true;
+}
+
 void MainWindow::PasteCode()
 {
     const QString text = QApplication::clipboard()->text();
@@ -185,6 +317,8 @@ void MainWindow::FieldMenuPaste()
         fieldMenuTarget_->setText(text);  // the field's own change rules take it from here
         return;
     }
+    if (PasteCssColor(text))
+        return;
     const std::string code = NormalizeHtmlCode(text.toStdString());
     EditsLive = false;
     ui_->EditHTML->setText(QString::fromStdString(code));

@@ -51,7 +51,7 @@ BlendingTool::BlendingTool(ToolHost& host)
     connect(ui_->SpeedButton4, &QToolButton::clicked, this, &QWidget::close);
     connect(ui_->ComboBox1, &QComboBox::currentTextChanged, this, &BlendingTool::ComboBox1Change);
     connect(ui_->ComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &BlendingTool::NormalizeSteps);
-    for (QCheckBox* box : {ui_->CheckBox1, ui_->CheckBox2})
+    for (QCheckBox* box : {ui_->CheckBox1, ui_->CheckBox2, ui_->CheckBoxOkLab})
         connect(box, &QCheckBox::toggled, this, &BlendingTool::Recompute);
     GraduallyForm = this;
 }
@@ -110,7 +110,8 @@ void BlendingTool::SpeedButton3Click()
 void BlendingTool::Recompute()
 {
     const BlendLists lists = BuildBlendLists(ui_->Panel1->Color(), ui_->Panel2->Color(), ui_->Panel3->Color(),
-                                             Steps(), ui_->CheckBox2->isChecked(), ui_->CheckBox1->isChecked());
+                                             Steps(), ui_->CheckBox2->isChecked(), ui_->CheckBox1->isChecked(),
+                                             ui_->CheckBoxOkLab->isChecked() ? BlendSpace::OkLab : BlendSpace::Rgb);
     ui_->ColorList1->Items().SetItems(ColorItems(lists.first));
     ui_->ColorList2->Items().SetItems(ColorItems(lists.second));
 }

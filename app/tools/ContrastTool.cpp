@@ -7,6 +7,7 @@
 #include "core/swatch/SwatchItem.h"
 #include "core/tools/Blending.h"
 #include "core/tools/BlindSimulation.h"
+#include "core/tools/ApcaContrast.h"
 #include "core/tools/Contrast.h"
 #include "ui_ContrastTool.h"
 
@@ -115,6 +116,8 @@ void ContrastTool::Recompute()
                                                                                Passed(grades.normalAAA)));
     ui_->LabelWcagLarge->setText(QStringLiteral("大型文字：AA %1　AAA %2").arg(Passed(grades.largeAA),
                                                                               Passed(grades.largeAAA)));
+    // APCA beside WCAG 2.2: the foreground is the text.
+    ui_->LabelApca->setText(QString::fromStdString(ApcaResultText(ApcaContrast(foreground, background))));
 
     for (int type = 1; type <= 8; ++type) {
         const ColorInt f = SimulateBlindColor(foreground, type);

@@ -1,6 +1,10 @@
 #include "core/color/ColorCodes.h"
 
+#include <array>
 #include <initializer_list>
+
+#include "core/color/CssColorParser.h"
+#include "core/color/CssColorWriter.h"
 
 namespace pigmora {
 
@@ -149,8 +153,48 @@ std::string ColorCode(const RgbHsbColor& color, CodeNotation notation)
         return std::to_string(color.GetColor());
     case CodeNotation::Hex:
         return HexOf(b, g, r);
+    case CodeNotation::CssRgb:
+        return CssRgbText({r, g, b});
+    case CodeNotation::CssHsl:
+        return CssHslText({r, g, b});
+    case CodeNotation::CssHwb:
+        return CssHwbText({r, g, b});
+    case CodeNotation::CssLab:
+        return CssLabText({r, g, b});
+    case CodeNotation::CssLch:
+        return CssLchText({r, g, b});
+    case CodeNotation::CssOkLab:
+        return CssOkLabText({r, g, b});
+    case CodeNotation::CssOkLch:
+        return CssOkLchText({r, g, b});
+    case CodeNotation::CssDisplayP3:
+        return CssDisplayP3Text({r, g, b});
     }
     return {};
+}
+
+namespace {
+// In the order of CodeNotation.
+constexpr std::array<std::string_view, kNotationCount> kNotationNames = {
+    "html", "css", "cpp", "delphi", "vb", "html-nohash", "css-percent", "hsb", "rgb", "long", "hex",
+    "css-rgb", "hsl", "hwb", "lab", "lch", "oklab", "oklch", "display-p3"};
+}  // namespace
+
+std::string_view NotationName(CodeNotation notation) { return kNotationNames.at(static_cast<std::size_t>(notation)); }
+
+std::optional<CodeNotation> NotationNamed(std::string_view name)
+{
+    const std::string lower = [&] {
+        std::string text(name);
+        for (char& c : text)
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        return text;
+    }();
+    for (std::size_t i = 0; i < kNotationNames.size(); ++i) {
+        if (kNotationNames[i] == lower)
+            return static_cast<CodeNotation>(i);
+    }
+    return std::nullopt;
 }
 
 std::string NormalizeHtmlCode(std::string_view text)
@@ -170,7 +214,8 @@ std::string NormalizeHtmlCode(std::string_view text)
     return code;
 }
 
-std::optional<Rgb> RecogniseColorCode(std::string_view text)
+namespace {
+std::optional<Rgb> RecogniseClassicCode(std::string_view text)
 {
     const std::string upper = UpperCased(text);
     const std::string_view view = upper;
@@ -194,6 +239,16 @@ std::optional<Rgb> RecogniseColorCode(std::string_view text)
         if (view.starts_with(prefix))
             return FromLiteral(upper, prefix);
     }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<Rgb> RecogniseColorCode(std::string_view text)
+{
+    if (const std::optional<Rgb> classic = RecogniseClassicCode(text))
+        return classic;
+    if (const std::optional<CssColor> css = ParseCssColor(text))
+        return css->rgb;
     return std::nullopt;
 }
 

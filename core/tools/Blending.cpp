@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/color/GamutMapping.h"
 #include "core/swatch/SwatchItem.h"
 
 namespace pigmora {
@@ -14,19 +15,33 @@ int StepComponent(int from, int to, int steps, int i)
     return static_cast<int>(from + static_cast<long double>(to - from) / (steps + 2) * i);
 }
 
+ColorInt OkLabStep(const OkLab& a, const OkLab& b, int steps, int i)
+{
+    const double t = static_cast<double>(i) / (steps + 2);
+    const OkLab mixed{a.l + (b.l - a.l) * t, a.a + (b.a - a.a) * t, a.b + (b.b - a.b) * t};
+    const Rgb rgb = ToRgb8(GamutMapToSrgb(ToOkLch(mixed)).color);
+    return MakeColor(rgb.red, rgb.green, rgb.blue);
+}
+
 }  // namespace
 
-std::vector<ColorInt> BlendColors(ColorInt from, ColorInt to, int steps, bool includeEnds)
+std::vector<ColorInt> BlendColors(ColorInt from, ColorInt to, int steps, bool includeEnds, BlendSpace space)
 {
     const Rgb a = SplitColor(from);
     const Rgb b = SplitColor(to);
+    const OkLab labA = OkLabFromRgb8(a.red, a.green, a.blue);
+    const OkLab labB = OkLabFromRgb8(b.red, b.green, b.blue);
     std::vector<ColorInt> colors;
     colors.reserve(static_cast<std::size_t>(std::max(steps, 0)) + 2);
     if (includeEnds)
         colors.push_back(from);
-    for (int i = 1; i <= steps; ++i)
-        colors.push_back(MakeColor(StepComponent(a.red, b.red, steps, i), StepComponent(a.green, b.green, steps, i),
-                                   StepComponent(a.blue, b.blue, steps, i)));
+    for (int i = 1; i <= steps; ++i) {
+        if (space == BlendSpace::OkLab)
+            colors.push_back(OkLabStep(labA, labB, steps, i));
+        else
+            colors.push_back(MakeColor(StepComponent(a.red, b.red, steps, i), StepComponent(a.green, b.green, steps, i),
+                                       StepComponent(a.blue, b.blue, steps, i)));
+    }
     if (includeEnds)
         colors.push_back(to);
     return colors;
@@ -48,12 +63,12 @@ int NormalizeStepCount(std::string_view text)
 }
 
 BlendLists BuildBlendLists(ColorInt base, ColorInt blend1, ColorInt blend2, int steps, bool includeEnds,
-                           bool doubleBlend)
+                           bool doubleBlend, BlendSpace space)
 {
     BlendLists lists;
-    lists.first = BlendColors(base, blend1, steps, includeEnds);
+    lists.first = BlendColors(base, blend1, steps, includeEnds, space);
     if (doubleBlend)
-        lists.second = BlendColors(base, blend2, steps, includeEnds);
+        lists.second = BlendColors(base, blend2, steps, includeEnds, space);
     return lists;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/tools/BlendingTool.h"
 #include "core/swatch/SwatchItem.h"
+#include "core/tools/Blending.h"
 #include "support/FakeToolHost.h"
 #include "support/ToolWindowDriver.h"
 
@@ -116,6 +117,24 @@ private slots:
         QCOMPARE(s.List1(), ItemsOf({MakeColor(85, 0, 0)}));
         s.Find<QCheckBox>("CheckBox1")->click();  // no double blend: the second list empties
         QVERIFY(s.List2().empty());
+    }
+
+    // RGB unless asked; the OKLab option rebuilds both lists with OKLab steps and
+    // unchecking it brings the RGB steps back.
+    void okLabMixingIsAnOption()
+    {
+        Session s;
+        s.PasteSteps("3");
+        QCheckBox* okLab = s.Find<QCheckBox>("CheckBoxOkLab");
+        QVERIFY(!okLab->isChecked());
+        const Items rgb1 = s.List1();
+        QCOMPARE(rgb1, ColorItems(BlendColors(0, kRed, 3, true)));
+        okLab->click();
+        QCOMPARE(s.List1(), ColorItems(BlendColors(0, kRed, 3, true, BlendSpace::OkLab)));
+        QCOMPARE(s.List2(), ColorItems(BlendColors(0, kBlue, 3, true, BlendSpace::OkLab)));
+        QVERIFY(s.List1() != rgb1);
+        okLab->click();
+        QCOMPARE(s.List1(), rgb1);
     }
 
     // The lists follow a number while it is typed; the box shows the normal count

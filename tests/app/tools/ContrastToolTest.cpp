@@ -102,6 +102,26 @@ private slots:
         QCOMPARE(s.Text("LabelWcagLarge"), large);
     }
 
+    void apcaBesideWcag_data()
+    {
+        QTest::addColumn<int>("foreground");
+        QTest::addColumn<int>("background");
+        QTest::addColumn<QString>("apca");
+        QTest::newRow("grey on white") << MakeColor(0x88, 0x88, 0x88) << kWhite << "APCA Lc：63.1　適合大字";
+        QTest::newRow("white on grey") << kWhite << MakeColor(0x88, 0x88, 0x88) << "APCA Lc：-68.5　適合大字";
+        QTest::newRow("black on white") << 0 << kWhite << "APCA Lc：106　適合內文";
+        QTest::newRow("light grey on black") << MakeColor(0xAA, 0xAA, 0xAA) << 0 << "APCA Lc：-56.2　僅適合標題";
+        QTest::newRow("same") << kWhite << kWhite << "APCA Lc：0　不適合文字";
+    }
+    void apcaBesideWcag()
+    {
+        QFETCH(int, foreground);
+        QFETCH(int, background);
+        QFETCH(QString, apca);
+        Session s(foreground, background);
+        QCOMPARE(s.Text("LabelApca"), apca);
+    }
+
     void eightPreviewsSeeTheSimulatedPair()
     {
         const ColorInt foreground = MakeColor(200, 40, 40);

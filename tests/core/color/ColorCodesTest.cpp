@@ -83,22 +83,22 @@ TEST(RecogniseColorCode, AcceptsTheKnownFormsOnly)
     const std::pair<const char*, std::optional<Rgb>> table[] = {
         {"RGB(1,2,3)", Rgb{1, 2, 3}},  // exactly ten characters
         {"RGB(1,2)", fails},
-        {"RGB(1,2,3,4)", fails},
-        {" RGB(1,2,3)", fails},        // not trimmed
-        {"RGB(1,2,3) ", fails},
+        {"RGB(1,2,3,4)", Rgb{1, 2, 3}},  // CSS Color 4: alpha 4, ignored
+        {" RGB(1,2,3)", Rgb{1, 2, 3}},  // not a classic code, but CSS Color 4 trims
+        {"RGB(1,2,3) ", Rgb{1, 2, 3}},
         {"rgb( 18 , 52 , 86 )", c},
         {"RGB(7%,20%,33%)", Rgb{17, 50, 84}},
         {"RGB(20%,40%,60%)", Rgb{50, 101, 152}},
         {"RGB(80%,100%,0%)", Rgb{203, 255, 0}},
         {"RGB(50%,20,30)", fails},     // a mixed form is final, not tried as hex
-        {"RGB(7.5%,0%,0%)", fails},
+        {"RGB(7.5%,0%,0%)", Rgb{19, 0, 0}},  // CSS Color 4 rounds 19.125
         {"RGB(%7,0%,0%)", fails},
         {"RGB(,1,2)", fails},
         {"#123456", c},
         {"123456", c},
         {"12 34 56", c},
         {"##123456", c},
-        {"#FFF", fails},
+        {"#FFF", Rgb{255, 255, 255}},  // CSS Color 4 short form
         {"#12345G", fails},
         {"&H563412", c},
         {"&h563412&", c},
@@ -111,8 +111,8 @@ TEST(RecogniseColorCode, AcceptsTheKnownFormsOnly)
         {"&H56341G", fails},
         {"5649426", fails},
         {"18,52,86", fails},
-        {"RGB(256,0,0)", fails},
-        {"RGB(101%,0%,0%)", fails},
+        {"RGB(256,0,0)", Rgb{255, 0, 0}},  // CSS Color 4 limits to 0..255
+        {"RGB(101%,0%,0%)", Rgb{255, 0, 0}},
         {"&H1000000", fails},
         {"&H", fails},
         {"0X", fails},
@@ -169,7 +169,7 @@ TEST(ParseColorCode, SetsTheColorOnlyWhenRecognised)
     int changes = 0;
     color.OnChange = [&changes] { ++changes; };
 
-    EXPECT_FALSE(ParseColorCode(color, "RGB(256,0,0)"));
+    EXPECT_FALSE(ParseColorCode(color, "RGB(1,2)"));
     EXPECT_EQ(color.GetColor(), MakeColor(1, 2, 3));
     EXPECT_EQ(changes, 0);
 

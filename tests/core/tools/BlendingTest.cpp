@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/color/ColorModels.h"
 #include "core/tools/Blending.h"
 
 namespace pigmora {
@@ -96,6 +99,45 @@ TEST(BlendLists, SavedFirstListThenSecond)
     EXPECT_EQ(BlendSaveItems(first, second, true), (std::vector<std::string>{"85", "5570560"}));
     // Without the double blend the second list is not saved, whatever it holds.
     EXPECT_EQ(BlendSaveItems(first, second, false), first);
+}
+
+}  // namespace
+}  // namespace pigmora
+
+namespace pigmora {
+namespace {
+
+// Black to white in OKLab: each step's OKLab lightness lies at its fraction of the way.
+TEST(BlendColorsOkLab, LightnessStepsEvenly)
+{
+    const int steps = 8;
+    const std::vector<ColorInt> colors =
+        BlendColors(MakeColor(0, 0, 0), MakeColor(255, 255, 255), steps, true, BlendSpace::OkLab);
+    ASSERT_EQ(colors.size(), static_cast<std::size_t>(steps + 2));
+    EXPECT_EQ(colors.front(), MakeColor(0, 0, 0));
+    EXPECT_EQ(colors.back(), MakeColor(255, 255, 255));
+    for (int i = 1; i <= steps; ++i) {
+        const Rgb rgb = SplitColor(colors[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(rgb.red, rgb.green) << i;
+        EXPECT_EQ(rgb.green, rgb.blue) << i;
+        // 8-bit greys lie up to 0.012 apart in OKLab lightness near black: half of that.
+        EXPECT_NEAR(OkLabFromRgb8(rgb.red, rgb.green, rgb.blue).l, i / double(steps + 2), 0.006) << i;
+    }
+    // In RGB the same steps are far from even in lightness.
+    const Rgb third = SplitColor(BlendColors(MakeColor(0, 0, 0), MakeColor(255, 255, 255), steps, true)[1]);
+    EXPECT_GT(std::abs(OkLabFromRgb8(third.red, third.green, third.blue).l - 0.1), 0.05);
+}
+
+TEST(BlendColorsOkLab, EqualColorsRepeatAndListsFollowTheSpace)
+{
+    const ColorInt c = MakeColor(18, 52, 86);
+    EXPECT_EQ(BlendColors(c, c, 4, false, BlendSpace::OkLab), std::vector<ColorInt>(4, c));
+    const ColorInt blue = MakeColor(0, 0, 255);
+    const BlendLists lists =
+        BuildBlendLists(MakeColor(255, 255, 0), blue, c, 3, false, true, BlendSpace::OkLab);
+    EXPECT_EQ(lists.first, BlendColors(MakeColor(255, 255, 0), blue, 3, false, BlendSpace::OkLab));
+    EXPECT_EQ(lists.second, BlendColors(MakeColor(255, 255, 0), c, 3, false, BlendSpace::OkLab));
+    EXPECT_NE(lists.first, BlendColors(MakeColor(255, 255, 0), blue, 3, false));
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// The OKLCH page of the main window as a user works it: bars and fields set the
+// colour, lightness and hue stay put while the other moves, colours outside sRGB
+// are brought in with a note, and the page takes part in history and refreshes.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "app/mainwindow/ColorTrackBar.h"
+#include "app/mainwindow/OkLchPage.h"
+#include "app/widgets/ColorPanel.h"
+#include "support/MainWindowFixture.h"
+
+using namespace pigmora;
+using pigmora::testing::MainWindowFixture;
+
+namespace {
+
+struct Page {
+    MainWindowFixture f;
+    OkLchPage* page;
+
+    Page()
+    {
+        f.Window().show();
+        f.Find<QTabWidget>("PageControl1")->setCurrentIndex(MainWindow::kOkLchPageIndex);
+        page = f.Window().OkLchEditor();
+    }
+    RgbHsbColor& Color() { return f.Window().MainColor; }
+    // Clicks the bar's strip at the position's column.
+    void ClickBar(OkLchBar kind, int position)
+    {
+        ColorTrackBar* bar = page->Bar(kind);
+        QTest::mouseClick(bar->ColorBar(), Qt::LeftButton, {}, QPoint(position, 7));
+    }
+    void Type(OkLchBar kind, const QString& text)
+    {
+        QLineEdit* field = page->Field(kind);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+};
+
+OkLch OkLchOf(const RgbHsbColor& c) { return ToOkLch(OkLabFromRgb8(c.Red(), c.Green(), c.Blue())); }
+
+}  // namespace
+
+class OkLchPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheCurrentColor()
+    {
+        Page p;
+        QCOMPARE(p.f.Find<QTabWidget>("PageControl1")->tabText(MainWindow::kOkLchPageIndex), QString("OKLCH 調色"));
+        p.Color().SetRGB(255, 0, 0);
+        QCOMPARE(p.page->Field(OkLchBar::Lightness)->text(), QString("62.8"));
+        QCOMPARE(p.page->Field(OkLchBar::Chroma)->text(), QString("0.2577"));
+        QCOMPARE(p.page->Field(OkLchBar::Hue)->text(), QString("29.23"));
+        QCOMPARE(p.page->Bar(OkLchBar::Lightness)->GetPosition(), 160);
+        QVERIFY(!p.page->GamutNote()->isVisible());
+    }
+
+    // Lightness moves; the hue and chroma the page holds stay, and the colour that
+    // comes out has (nearly) that lightness and hue.
+    void lightnessKeepsTheHueAndHueKeepsTheLightness()
+    {
+        Page p;
+        p.Color().SetRGB(40, 110, 180);
+        const OkLch start = p.page->Current();
+        p.Type(OkLchBar::Lightness, "70");
+        QCOMPARE(p.page->Current().h, start.h);
+        QCOMPARE(p.page->Current().l, 0.7);
+        OkLch now = OkLchOf(p.Color());
+        QVERIFY2(std::abs(now.l - 0.7) < 0.01, qPrintable(QString::number(now.l)));
+        QVERIFY2(std::abs(now.h - start.h) < 1.5, qPrintable(QString::number(now.h)));
+
+        p.ClickBar(OkLchBar::Hue, 128);  // about 180 degrees
+        QCOMPARE(p.page->Current().l, 0.7);
+        now = OkLchOf(p.Color());
+        QVERIFY2(std::abs(now.l - 0.7) < 0.01, qPrintable(QString::number(now.l)));
+        QVERIFY2(std::abs(now.h - OkLchBarValue(OkLchBar::Hue, 128)) < 2, qPrintable(QString::number(now.h)));
+        QCOMPARE(p.page->Field(OkLchBar::Hue)->text(), QString::number(OkLchBarValue(OkLchBar::Hue, 128), 'f', 2));
+    }
+
+    void outsideSrgbIsMappedWithANote()
+    {
+        Page p;
+        p.Color().SetRGB(0, 128, 0);
+        p.ClickBar(OkLchBar::Chroma, 250);  // far more chroma than any sRGB green of this lightness
+        QVERIFY(p.page->GamutNote()->isVisible());
+        QVERIFY(!p.page->GamutNote()->text().isEmpty());
+        // The page keeps what was asked; the colour is the mapped one, at the same lightness.
+        QCOMPARE(p.page->Current().c, OkLchBarValue(OkLchBar::Chroma, 250));
+        const OkLch set = OkLchOf(p.Color());
+        QVERIFY(set.c < p.page->Current().c - 0.1);
+        QVERIFY2(std::abs(set.l - p.page->Current().l) < 0.02, qPrintable(QString::number(set.l)));
+        // Back inside: the note goes.
+        p.ClickBar(OkLchBar::Chroma, 10);
+        QVERIFY(!p.page->GamutNote()->isVisible());
+    }
+
+    // The bars mark the columns outside sRGB with the hatch colour, and only those.
+    void barsHatchWhatLiesOutsideSrgb()
+    {
+        Page p;
+        p.Color().SetRGB(255, 0, 0);
+        const QImage chroma = p.page->Bar(OkLchBar::Chroma)->Gradient();
+        QCOMPARE(chroma.width(), kOkLchBarWidth);
+        const auto hatched = [&](int x) {
+            for (int y = 0; y < chroma.height(); ++y)
+                if (chroma.pixel(x, y) == OkLchPage::kOutsideHatch) return true;
+            return false;
+        };
+        QVERIFY(!hatched(10));
+        QVERIFY(hatched(250));
+        QCOMPARE(chroma.pixel(10, 0), chroma.pixel(10, 14));  // inside: one colour down the column
+    }
+
+    void greyKeepsThePagesHue()
+    {
+        Page p;
+        p.Color().SetRGB(200, 40, 40);
+        const double hue = p.page->Current().h;
+        p.Color().SetRGB(128, 128, 128);
+        QCOMPARE(p.page->Current().c, 0.0);
+        QCOMPARE(p.page->Current().h, hue);
+    }
+
+    void takesPartInTheHistory()
+    {
+        Page p;
+        p.Color().SetRGB(10, 20, 30);
+        int recorded = 0;
+        p.f.Window().History.AddFollower([&recorded] { ++recorded; });
+        p.Type(OkLchBar::Lightness, "50");
+        QVERIFY(recorded > 0);
+        // The web-safe indicator follows too: this colour is not web-safe.
+        QVERIFY(p.f.Find<ColorPanel>("Panel2")->isVisible());
+    }
+
+    void rememberedAsTheLastPage()
+    {
+        MainWindowFixture f;
+        f.Find<QTabWidget>("PageControl1")->setCurrentIndex(MainWindow::kOkLchPageIndex);
+        f.Close();
+        f.Restart();
+        QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), MainWindow::kOkLchPageIndex);
+    }
+};
+
+QTEST_MAIN(OkLchPageTest)
+#include "OkLchPageTest.moc"
