@@ -70,7 +70,8 @@ void SetFieldText(QLineEdit* field, const QString& text)
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path appPath, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), appPath_(std::move(appPath))
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), appPath_(std::move(appPath)),
+      historyFile_(appPath_ / ColorHistoryFile::kFileName)
 {
     ProgramFolder = appPath_;
     InitResources();
@@ -626,6 +627,7 @@ void MainWindow::LoadSettings()
     move(s.MianFormX.value_or(x()), s.MianFormY.value_or(y()));
 
     History.SetCapacity(s.HistoryCount);
+    LoadColorHistory();
     if (s.AlwaysOnTop)
         ui_->N61->trigger();
 
@@ -684,8 +686,10 @@ void MainWindow::SaveSettings()
     // exit); the next start uses the defaults or the old values.
     SaveSettingsFile(ini);
 
-    // The tool windows that remember their position write it as they close.
+    // The tool windows that remember their position write it as they close; the
+    // history window hands its entries back to the history as it goes.
     CloseFollowingWindows();
+    SaveColorHistory();
 
     for (int n = 1; n <= 2; ++n) {
         if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {

@@ -12,6 +12,7 @@
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
+#include "core/capture/ColorHistoryFile.h"
 #include "core/color/RgbHsbColor.h"
 #include "core/mainwindow/TrackBarGradients.h"
 
@@ -55,6 +56,9 @@ public:
     void RefreshColor();
     void LoadSettings();
     void SaveSettings();
+    // The colour history of the last run, kept in the settings folder.
+    void LoadColorHistory();
+    void SaveColorHistory();
     void SetClientHeight(int height);
 
     QMenu* FieldMenu() const { return PopupMenu1; }
@@ -76,6 +80,9 @@ public:
     void N30Click();           // add a separator
     void N31Click();           // add a caption, asking for it
     void ColorStyleClick(int style);
+    // "復原" and "重做": one edit of the open set back or forward, written at once.
+    void UndoSwatchEdit();
+    void RedoSwatchEdit();
     // Stores many items (swatch item texts) in the open set with one write of its
     // file, creating a set first when none is open. False when the user cancelled.
     // pauseBlocks: the block view is repainted once at the end instead of as items arrive.
@@ -224,9 +231,11 @@ private:
     SetFile SetEntry(int index) const;
     void RemoveSetEntries(const std::string& fileName);
     void ReturnToShownSet();
+    void UpdateUndoCommands();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     std::filesystem::path appPath_;
+    ColorHistoryFile historyFile_;
     std::vector<NumberField> numberFields_;
     QMenu* PopupMenu1 = nullptr;  // the text fields' menu
     QMenu* PopupMenu2 = nullptr;  // the current colour panel's menu
