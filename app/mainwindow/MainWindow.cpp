@@ -524,6 +524,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (pressed == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert) ||
             pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Insert))
             return true;  // not accepted: the shortcut runs
+        // Nor do the fields keep their undo keys: every colour change rewrites them,
+        // and in this window "復原" and "重做" are the open set's.
+        for (const QAction* command : {ui_->UndoSwatchEdit, ui_->RedoSwatchEdit}) {
+            if (command->shortcuts().contains(QKeySequence(pressed)))
+                return true;
+        }
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)

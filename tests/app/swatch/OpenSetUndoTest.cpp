@@ -230,6 +230,20 @@ private slots:
         QVERIFY(!s.f.Find<QAction>("UndoSwatchEdit")->isEnabled());
     }
 
+    void undoKeysWorkWhileAFieldHasTheFocus()
+    {
+        OpenSet s;
+        s.Press(Qt::Key_Insert, Qt::ShiftModifier);
+        for (const char* name : {"EditHTML", "EditRed"}) {
+            auto* field = s.f.Find<QLineEdit>(name);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(s.Bytes(), kStartBytes);
+            QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(s.Bytes(), kStartBytes + "-\r\n");
+        }
+    }
+
     void openingAnotherSetDropsTheHistory()
     {
         OpenSet s;
