@@ -19,6 +19,7 @@ PIGMORA_PACKAGES=(
   openbox                          # window frames and titles on that display
   dbus-daemon                      # a private session bus for the desktop portal test
   desktop-file-utils appstream     # validators for the installed desktop entry and metainfo
+  groff-base                       # renders the manual page for its test against --help
   weston qt6-wayland               # a headless Wayland desktop to try the picker on
 )
 

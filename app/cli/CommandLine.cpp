@@ -9,7 +9,9 @@ namespace pigmora::cli {
 
 const QList<Subcommand>& Subcommands()
 {
-    // Each job lives in a file of its own in this folder; add its entry here.
+    // Each job lives in a file of its own in this folder; add its entry here, and its
+    // entry to the manual page (docs/pigmora.1) and the bash completion
+    // (packaging/bash-completion/pigmora), whose tests compare them with this help.
     static const QList<Subcommand> subcommands = {
         ConvertCommand(),
         SimulateSubcommand(),
@@ -19,18 +21,38 @@ const QList<Subcommand>& Subcommands()
 
 namespace {
 
+const char* const kLicenceNotice =
+    "Copyright (C) 2026 The Pigmora developers\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+const char* const kExitStatuses =
+    "Exit status: 0 when the job is done, 1 when it fails, 2 when the command line is wrong.\n";
+
+void PrintSubcommand(QTextStream& out, const Subcommand& command)
+{
+    out << "  pigmora " << command.name << ' ' << command.usage << '\n' << "      " << command.summary << '\n';
+    if (command.details != nullptr) out << command.details();
+}
+
 void PrintHelp(QTextStream& out)
 {
     out << "Usage: pigmora [SUBCOMMAND ARGS...]\n"
         << "Without arguments Pigmora opens its main window.\n\n"
         << "Subcommands:\n";
-    for (const Subcommand& command : Subcommands()) {
-        out << "  pigmora " << command.name << ' ' << command.usage << '\n'
-            << "      " << command.summary << '\n';
-        if (command.details != nullptr) out << command.details();
-    }
-    out << "  pigmora --help\n      Shows this text.\n"
-        << "  pigmora --version\n      Shows the program's version.\n";
+    for (const Subcommand& command : Subcommands()) PrintSubcommand(out, command);
+    out << "  pigmora SUBCOMMAND --help\n      Shows the help of one subcommand.\n"
+        << "  pigmora --help\n      Shows the help of every subcommand.\n"
+        << "  pigmora --version\n      Shows the program's version and licence.\n\n"
+        << kExitStatuses;
+}
+
+void PrintSubcommandHelp(QTextStream& out, const Subcommand& command)
+{
+    out << "Usage:\n";
+    PrintSubcommand(out, command);
+    out << "  pigmora " << command.name << " --help\n      Shows the help of one subcommand.\n\n" << kExitStatuses;
 }
 
 }  // namespace
@@ -58,11 +80,16 @@ int RunCommandLine(int argc, char* argv[])
         return 0;
     }
     if (name == QLatin1String("--version")) {
-        out << "Pigmora " << PIGMORA_VERSION << '\n';
+        out << "Pigmora " << PIGMORA_VERSION << '\n' << kLicenceNotice;
         return 0;
     }
     for (const Subcommand& command : Subcommands()) {
-        if (command.name == name) return command.run(args, out, err);
+        if (command.name != name) continue;
+        if (args.contains(QLatin1String("--help"))) {
+            PrintSubcommandHelp(out, command);
+            return 0;
+        }
+        return command.run(args, out, err);
     }
     err << "pigmora: unknown subcommand \"" << name << "\"; see pigmora --help\n";
     return 2;

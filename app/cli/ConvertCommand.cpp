@@ -74,8 +74,10 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
         err << "pigmora convert: " << message << '\n';
         return 1;
     };
-    if (args.size() != 2)
-        return fail(QStringLiteral("expected INPUT OUTPUT; see pigmora --help"));
+    if (args.size() != 2) {
+        fail(QStringLiteral("expected INPUT OUTPUT; see pigmora convert --help"));
+        return 2;
+    }
     const fs::path input = args[0].toStdString();
     const fs::path output = args[1].toStdString();
     const PaletteFormat* from = PaletteFormatOfPath(input);

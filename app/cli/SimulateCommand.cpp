@@ -28,7 +28,7 @@ QString Details()
 int Run(const QStringList& args, QTextStream&, QTextStream& err)
 {
     if (args.size() != 3) {
-        err << "pigmora simulate: expected TYPE INPUT OUTPUT; see pigmora --help\n";
+        err << "pigmora simulate: expected TYPE INPUT OUTPUT; see pigmora simulate --help\n";
         return 2;
     }
     const std::optional<int> type = ParseBlindType(args[0].toStdString());

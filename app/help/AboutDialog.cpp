@@ -48,7 +48,9 @@ AboutDialog::AboutDialog(const AboutLinks& links, QWidget* parent)
     ui_->Comments->setText(QStringLiteral("給網頁與印刷設計師的配色工具\nPigmora 開發團隊"));
     ui_->Memo1->setPlainText(QStringLiteral(
         "使用條款\n"
-        "Pigmora 是給網頁與印刷設計師使用的配色工具。"
+        "Pigmora 是給網頁與印刷設計師使用的配色工具。\n"
+        "本程式為自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，"
+        "或（依您的選擇）任何更新的版本（GPL-3.0-or-later），重新散布或修改本程式。\n"
         "本程式依「現況」提供，不附任何明示或默示的擔保；"
         "使用本程式所造成的任何損失，作者概不負責。\n"
         "您以本程式建立的色票、設定與匯出的色盤檔案，皆屬於您本人。"));

@@ -29,13 +29,17 @@ bool IsWritableFolder(const fs::path& folder)
 fs::path ChooseAppPath(const fs::path& programFolder, const std::optional<std::string>& xdgConfigHome,
                        const std::string& home)
 {
-    if (IsWritableFolder(programFolder))
+    // An installed program (PREFIX/share/pigmora beside its PREFIX/bin) keeps settings in
+    // the user's folder even where it could write beside itself: as root in /usr/bin,
+    // or in ~/.local/bin.
+    std::error_code error;
+    const bool installed = fs::is_directory(DataFolders(programFolder).back(), error);
+    if (!installed && IsWritableFolder(programFolder))
         return programFolder;
     const bool usable = xdgConfigHome && fs::path(*xdgConfigHome).is_absolute();
     const fs::path base = usable ? fs::path(*xdgConfigHome) : fs::path(home) / ".config";
     const fs::path folder = base / "pigmora";
     // A folder that cannot be made shows itself when the settings are written.
-    std::error_code error;
     fs::create_directories(folder, error);
     return folder;
 }

@@ -2,7 +2,8 @@
 // Where Pigmora keeps its files. A program in a folder it may write to keeps
 // config.ini, type_history.ini and colors/ beside itself (the portable layout, so a
 // copy in another folder is a separate Pigmora). An installed program, whose folder
-// it may not write to, keeps them in $XDG_CONFIG_HOME/pigmora instead. Read-only
+// it may not write to or that has its installed data folder, keeps them in
+// $XDG_CONFIG_HOME/pigmora instead. Read-only
 // data that ships with the program is found beside it or in the installed data
 // folder (PREFIX/share/pigmora beside PREFIX/bin).
 
@@ -19,7 +20,7 @@ namespace pigmora::platform {
 bool IsWritableFolder(const std::filesystem::path& folder);
 
 // The folder for config.ini, type_history.ini and colors/: programFolder when it is
-// writable, else xdgConfigHome/pigmora, or home/.config/pigmora when xdgConfigHome
+// writable and no installed data folder is beside it (see DataFolders), else xdgConfigHome/pigmora, or home/.config/pigmora when xdgConfigHome
 // is unset, empty or relative (such values are ignored, as the XDG rules say). The
 // chosen settings folder is created when missing.
 std::filesystem::path ChooseAppPath(const std::filesystem::path& programFolder,

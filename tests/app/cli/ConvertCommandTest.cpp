@@ -1,39 +1,21 @@
 // `pigmora convert` run as the real program: every reader into every writer, and
 // each way it can fail.
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/interchange/PaletteFormats.h"
 #include "core/swatch/SwatchItem.h"
+#include "support/RunPigmora.h"
 #include "support/WholeFiles.h"
 
 using namespace pigmora;
+using pigmora::testing::ProgramRun;
 using pigmora::testing::ReadWholeFile;
+using pigmora::testing::RunPigmora;
 using pigmora::testing::WriteWholeFile;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run Pigmora(const QStringList& args)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));  // it needs no display
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PIGMORA_PROGRAM), args);
-    if (!process.waitForFinished(30000))
-        qFatal("pigmora did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString Name(std::string_view text)
 {
@@ -92,7 +74,7 @@ void ConvertCommandTest::convertsEveryReaderIntoEveryWriter()
     const std::string bytes = ExportPalette(*reader, source, notes);
     WriteWholeFile(input, QByteArray::fromStdString(bytes));
 
-    const Run run = Pigmora({QStringLiteral("convert"), input, output});
+    const ProgramRun run = RunPigmora({QStringLiteral("convert"), input, output});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QString());
     const QByteArray written = ReadWholeFile(output);
@@ -137,7 +119,7 @@ void ConvertCommandTest::failsWithOneClearLine()
     QFETCH(QString, message);
     if (!inputBytes.isEmpty())
         WriteWholeFile(dir_.filePath(input), inputBytes);
-    const Run run = Pigmora({QStringLiteral("convert"), dir_.filePath(input), dir_.filePath(output)});
+    const ProgramRun run = RunPigmora({QStringLiteral("convert"), dir_.filePath(input), dir_.filePath(output)});
     QVERIFY(run.status != 0);
     QVERIFY2(run.err.startsWith(QStringLiteral("pigmora convert: ")), qPrintable(run.err));
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -152,38 +134,44 @@ void ConvertCommandTest::failedWriteKeepsTheOldFile()
     WriteWholeFile(input, QByteArray(6, '\x20'));
     WriteWholeFile(output, "precious");
     QFile::setPermissions(output, QFileDevice::ReadOwner);
-    const Run run = Pigmora({QStringLiteral("convert"), input, output});
+    const ProgramRun run = RunPigmora({QStringLiteral("convert"), input, output});
     QVERIFY(run.status != 0);
     QVERIFY2(run.err.contains(QStringLiteral("keep.aco")), qPrintable(run.err));
     QCOMPARE(ReadWholeFile(output), QByteArray("precious"));
-    QVERIFY(Pigmora({QStringLiteral("convert"), input}).status != 0);
+    QVERIFY(RunPigmora({QStringLiteral("convert"), input}).status != 0);
 }
 
 void ConvertCommandTest::warnsAboutWhatTheFormatLoses()
 {
     const QString input = dir_.filePath(QStringLiteral("named.gpl"));
     WriteWholeFile(input, "GIMP Palette\nName: x\n#\n255 0 0 Red\n0 0 255 Blue\n");
-    const Run toAct = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.act"))});
+    const ProgramRun toAct =
+        RunPigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.act"))});
     QCOMPARE(toAct.status, 0);
-    QVERIFY2(toAct.err.contains(QStringLiteral("warning: ACT does not keep 2 caption(s) of the palette; left out")),
+    QVERIFY2(toAct.err.contains(
+                 QStringLiteral("warning: ACT does not keep 2 caption(s) of the palette; left out")),
              qPrintable(toAct.err));
-    const Run toAco = Pigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.aco"))});
+    const ProgramRun toAco =
+        RunPigmora({QStringLiteral("convert"), input, dir_.filePath(QStringLiteral("named.aco"))});
     QCOMPARE(toAco.status, 0);
     QCOMPARE(toAco.err, QString());
 
     // Headings above a separator, as the related-colours tool saves its blocks.
     const QString blocks = dir_.filePath(QStringLiteral("blocks.color"));
     WriteWholeFile(blocks, "Tints \r\n-\r\n255\r\n65280\r\nShades \r\n-\r\n16711680\r\n-\r\n-\r\n0\r\n");
-    const Run toGpl = Pigmora({QStringLiteral("convert"), blocks, dir_.filePath(QStringLiteral("blocks.gpl"))});
+    const ProgramRun toGpl =
+        RunPigmora({QStringLiteral("convert"), blocks, dir_.filePath(QStringLiteral("blocks.gpl"))});
     QCOMPARE(toGpl.status, 0);
-    QCOMPARE(toGpl.err, QStringLiteral("pigmora convert: warning: GPL does not keep 2 caption(s) of the palette; left out\n"
-                                       "pigmora convert: warning: GPL does not keep 4 separator line(s) of the palette; "
-                                       "left out\n"));
+    QCOMPARE(
+        toGpl.err,
+        QStringLiteral("pigmora convert: warning: GPL does not keep 2 caption(s) of the palette; left out\n"
+                       "pigmora convert: warning: GPL does not keep 4 separator line(s) of the palette; "
+                       "left out\n"));
 }
 
 void ConvertCommandTest::helpListsTheCommandAndFormats()
 {
-    const Run run = Pigmora({QStringLiteral("--help")});
+    const ProgramRun run = RunPigmora({QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     QVERIFY(run.out.contains(QStringLiteral("pigmora convert INPUT OUTPUT")));
     QVERIFY(run.out.contains(QStringLiteral("Reads:  .color .act .acf .aco .usl .gpl .ase")));

@@ -5,32 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/tools/BlindSimulation.h"
+#include "support/RunPigmora.h"
 
 using namespace pigmora;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString err;
-};
-
-Run Simulate(const QStringList& args)
+pigmora::testing::ProgramRun Simulate(const QStringList& args)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // no display needed at all
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PIGMORA_PROGRAM), QStringList{QStringLiteral("simulate")} + args);
-    if (!process.waitForFinished(60000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return pigmora::testing::RunPigmora(QStringList{QStringLiteral("simulate")} + args);
 }
 
 QRgb Expected(QRgb pixel, int type)
@@ -90,8 +77,8 @@ private slots:
         QFETCH(QString, typeArgument);
         QFETCH(int, type);
         const QString output = Path(QStringLiteral("out-%1.bmp").arg(typeArgument));
-        const Run run = Simulate({typeArgument, input_, output});
-        QCOMPARE(run.exitCode, 0);
+        const auto run = Simulate({typeArgument, input_, output});
+        QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
 
         QImage result(output, "BMP");
@@ -115,7 +102,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, start);
         const QString output = Path(name);
-        QCOMPARE(Simulate({QStringLiteral("protanopia"), input_, output}).exitCode, 0);
+        QCOMPARE(Simulate({QStringLiteral("protanopia"), input_, output}).status, 0);
         QFile file(output);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(start.size()), start);
@@ -137,8 +124,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
-        const Run run = Simulate({QStringLiteral("1"), input_, Path(output)});
-        QCOMPARE(run.exitCode, 1);
+        const auto run = Simulate({QStringLiteral("1"), input_, Path(output)});
+        QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("is the input file itself")), qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -179,8 +166,8 @@ private slots:
         text.write("not a picture\n");
         text.close();
 
-        const Run run = Simulate(args);
-        QCOMPARE(run.exitCode, exitCode);
+        const auto run = Simulate(args);
+        QCOMPARE(run.status, exitCode);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY(!QFile::exists(Path(QStringLiteral("failed.bmp"))));
@@ -196,8 +183,8 @@ private slots:
         file.close();
         QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
 
-        const Run run = Simulate({QStringLiteral("2"), input_, output});
-        QCOMPARE(run.exitCode, 1);
+        const auto run = Simulate({QStringLiteral("2"), input_, output});
+        QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("cannot write")), qPrintable(run.err));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,6 +56,7 @@ private slots:
         QCOMPARE(box.findChild<QLabel*>("Version")->text(), QString("Version ") + PIGMORA_VERSION_TEXT);
         QVERIFY(!box.findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
         QVERIFY(!box.findChild<QLabel*>("Comments")->text().isEmpty());
+        QVERIFY(box.findChild<QPlainTextEdit*>("Memo1")->toPlainText().contains("GPL-3.0-or-later"));
 
         RecordedUrls urls;
         auto* home = box.findChild<QLabel*>("Label2");

@@ -63,22 +63,29 @@ private slots:
     void foldersFollowTheProgramFolder_data()
     {
         QTest::addColumn<bool>("protect");
+        QTest::addColumn<bool>("installed");  // PREFIX/share/pigmora is there
         QTest::addColumn<Xdg>("xdg");
         QTest::addColumn<QString>("expected");  // relative to the machine's root
-        QTest::newRow("writable, XDG set") << false << Xdg::Absolute << "prefix/bin";
-        QTest::newRow("writable, XDG unset") << false << Xdg::Unset << "prefix/bin";
-        QTest::newRow("read-only, XDG set") << true << Xdg::Absolute << "xdg/pigmora";
-        QTest::newRow("read-only, XDG unset") << true << Xdg::Unset << "home/.config/pigmora";
-        QTest::newRow("read-only, XDG empty") << true << Xdg::Empty << "home/.config/pigmora";
-        QTest::newRow("read-only, XDG relative") << true << Xdg::Relative << "home/.config/pigmora";
+        QTest::newRow("writable, XDG set") << false << false << Xdg::Absolute << "prefix/bin";
+        QTest::newRow("writable, XDG unset") << false << false << Xdg::Unset << "prefix/bin";
+        QTest::newRow("read-only, XDG set") << true << false << Xdg::Absolute << "xdg/pigmora";
+        QTest::newRow("read-only, XDG unset") << true << false << Xdg::Unset << "home/.config/pigmora";
+        QTest::newRow("read-only, XDG empty") << true << false << Xdg::Empty << "home/.config/pigmora";
+        QTest::newRow("read-only, XDG relative") << true << false << Xdg::Relative << "home/.config/pigmora";
+        QTest::newRow("installed, writable, XDG set") << false << true << Xdg::Absolute << "xdg/pigmora";
+        QTest::newRow("installed, writable, XDG unset") << false << true << Xdg::Unset << "home/.config/pigmora";
+        QTest::newRow("installed, read-only") << true << true << Xdg::Absolute << "xdg/pigmora";
     }
 
     void foldersFollowTheProgramFolder()
     {
         QFETCH(bool, protect);
+        QFETCH(bool, installed);
         QFETCH(Xdg, xdg);
         QFETCH(QString, expected);
         Machine machine;
+        if (installed)
+            fs::create_directories(machine.Root() / "prefix" / "share" / "pigmora");
         if (protect)
             machine.ProtectProgramFolder();
         const fs::path chosen = ChooseAppPath(machine.ProgramFolder(), machine.XdgValue(xdg), machine.Home().string());
