@@ -28,7 +28,8 @@ void MainWindow::SaveColorHistory()
     // that the settings folder takes nothing: one message at exit is enough.
     if (!written && WriteFailureReported(ConfigPath()))
         return;
-    ReportWriteResult(historyFile_.Path(), written, error, QStringLiteral("無法寫入歷史記錄檔，歷史記錄沒有儲存："));
+    ReportWriteResult(historyFile_.Path(), written, error,
+                      QStringLiteral("無法寫入歷史記錄檔，歷史記錄沒有儲存："));
 }
 
 }  // namespace pigmora

@@ -173,7 +173,8 @@ void MainWindow::ConnectSwatches()
 
     // Every edit of the open set, by whatever path, is a step that can be undone.
     list->Items().RecordUndo(true);
-    ui_->RedoSwatchEdit->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ui_->RedoSwatchEdit->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(ui_->UndoSwatchEdit, &QAction::triggered, this, &MainWindow::UndoSwatchEdit);
     connect(ui_->RedoSwatchEdit, &QAction::triggered, this, &MainWindow::RedoSwatchEdit);
     connect(list, &SwatchListWidget::ItemsEdited, this, &MainWindow::UpdateUndoCommands);

@@ -107,6 +107,7 @@ private:
     void Changed();
     // Exchanges items s and t, selects t, saves; always true.
     bool ExchangeAndSelect(int s, int t);
+    // After an undo or redo step: the selection it gives back, the file and the view.
     void Stepped(std::optional<int> selected);
 
     std::vector<std::string> items_;

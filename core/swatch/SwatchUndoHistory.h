@@ -24,8 +24,8 @@ public:
 
     // Records the change from `before` to `after` as one step and forgets the steps
     // that were undone. Nothing is recorded when the items did not change.
-    void Record(const std::vector<std::string>& before, int selectedBefore, const std::vector<std::string>& after,
-                int selectedAfter);
+    void Record(const std::vector<std::string>& before, int selectedBefore,
+                const std::vector<std::string>& after, int selectedAfter);
 
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }

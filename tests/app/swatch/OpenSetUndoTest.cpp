@@ -139,17 +139,22 @@ private slots:
     {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("Ins adds the current colour") << Edit::AddCurrentColor << QByteArray("255\r\n16711680\r\n-\r\nHead \r\n65280\r\n");
-        QTest::newRow("Shift+Ins adds a separator") << Edit::AddSeparator << QByteArray("255\r\n-\r\nHead \r\n65280\r\n-\r\n");
+        QTest::newRow("Ins adds the current colour") << Edit::AddCurrentColor
+            << QByteArray("255\r\n16711680\r\n-\r\nHead \r\n65280\r\n");
+        QTest::newRow("Shift+Ins adds a separator") << Edit::AddSeparator
+            << QByteArray("255\r\n-\r\nHead \r\n65280\r\n-\r\n");
         // 標題 in code page 950.
-        QTest::newRow("Ctrl+Ins adds a caption") << Edit::AddCaption << QByteArray("255\r\n-\r\n\xBC\xD0\xC3\x44 \r\nHead \r\n65280\r\n");
+        QTest::newRow("Ctrl+Ins adds a caption") << Edit::AddCaption
+            << QByteArray("255\r\n-\r\n\xBC\xD0\xC3\x44 \r\nHead \r\n65280\r\n");
         QTest::newRow("Del, confirmed") << Edit::DeleteKey << QByteArray("255\r\n-\r\nHead \r\n");
         QTest::newRow("Ctrl+Del") << Edit::CtrlDelete << QByteArray("-\r\nHead \r\n65280\r\n");
         QTest::newRow("clear all") << Edit::ClearButton << QByteArray();
         QTest::newRow("Ctrl+Down") << Edit::MoveDown << QByteArray("-\r\n255\r\nHead \r\n65280\r\n");
         QTest::newRow("delete a block") << Edit::DeleteBlock << QByteArray("255\r\n-\r\nHead \r\n");
-        QTest::newRow("a tool's store") << Edit::ToolStore << QByteArray("255\r\n2\r\n-\r\n1\r\n-\r\nHead \r\n65280\r\nTool  \r\n");
-        QTest::newRow("the history's store") << Edit::HistoryStore << QByteArray("255\r\n-\r\nHead \r\n65280\r\n8\r\n7\r\n0\r\n");
+        QTest::newRow("a tool's store") << Edit::ToolStore
+            << QByteArray("255\r\n2\r\n-\r\n1\r\n-\r\nHead \r\n65280\r\nTool  \r\n");
+        QTest::newRow("the history's store") << Edit::HistoryStore
+            << QByteArray("255\r\n-\r\nHead \r\n65280\r\n8\r\n7\r\n0\r\n");
     }
     void everyEditIsUndoneAndRedoneInTheFile()
     {
