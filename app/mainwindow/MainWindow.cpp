@@ -75,7 +75,8 @@ void SetFieldText(QLineEdit* field, const QString& text)
 }  // namespace
 
 MainWindow::MainWindow(std::filesystem::path appPath, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), appPath_(std::move(appPath))
+    : QMainWindow(parent), ui_(std::make_unique<Ui::MainWindow>()), appPath_(std::move(appPath)),
+      historyFile_(appPath_ / ColorHistoryFile::kFileName)
 {
     ProgramFolder = appPath_;
     InitResources();
@@ -547,6 +548,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (pressed == QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert) ||
             pressed == QKeyCombination(Qt::ControlModifier, Qt::Key_Insert))
             return true;  // not accepted: the shortcut runs
+        // Nor do the fields keep their undo keys: every colour change rewrites them,
+        // and in this window "復原" and "重做" are the open set's.
+        for (const QAction* command : {ui_->UndoSwatchEdit, ui_->RedoSwatchEdit}) {
+            if (command->shortcuts().contains(QKeySequence(pressed)))
+                return true;
+        }
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() != QEvent::KeyPress)
@@ -654,6 +661,7 @@ void MainWindow::LoadSettings()
     move(s.MianFormX.value_or(x()), s.MianFormY.value_or(y()));
 
     History.SetCapacity(s.HistoryCount);
+    LoadColorHistory();
     if (s.AlwaysOnTop)
         ui_->N61->trigger();
 
@@ -712,8 +720,10 @@ void MainWindow::SaveSettings()
     // exit); the next start uses the defaults or the old values.
     SaveSettingsFile(ini);
 
-    // The tool windows that remember their position write it as they close.
+    // The tool windows that remember their position write it as they close; the
+    // history window hands its entries back to the history as it goes.
     CloseFollowingWindows();
+    SaveColorHistory();
 
     for (int n = 1; n <= 2; ++n) {
         if (findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n))->isChecked()) {

@@ -12,6 +12,7 @@
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/capture/ColorHistory.h"
+#include "core/capture/ColorHistoryFile.h"
 #include "core/color/CodeTemplates.h"
 #include "core/color/RgbHsbColor.h"
 #include "core/mainwindow/TrackBarGradients.h"
@@ -65,6 +66,9 @@ public:
     OkLchPage* OkLchEditor() const { return okLchPage_; }
     void LoadSettings();
     void SaveSettings();
+    // The colour history of the last run, kept in the settings folder.
+    void LoadColorHistory();
+    void SaveColorHistory();
     void SetClientHeight(int height);
 
     QMenu* FieldMenu() const { return PopupMenu1; }
@@ -86,6 +90,9 @@ public:
     void N30Click();           // add a separator
     void N31Click();           // add a caption, asking for it
     void ColorStyleClick(int style);
+    // "復原" and "重做": one edit of the open set back or forward, written at once.
+    void UndoSwatchEdit();
+    void RedoSwatchEdit();
     // Stores many items (swatch item texts) in the open set with one write of its
     // file, creating a set first when none is open. False when the user cancelled.
     // pauseBlocks: the block view is repainted once at the end instead of as items arrive.
@@ -244,11 +251,13 @@ private:
     SetFile SetEntry(int index) const;
     void RemoveSetEntries(const std::string& fileName);
     void ReturnToShownSet();
+    void UpdateUndoCommands();
 
     std::unique_ptr<Ui::MainWindow> ui_;
     OkLchPage* okLchPage_ = nullptr;
     bool fromOkLchPage_ = false;  // the OKLCH page is setting the colour
     std::filesystem::path appPath_;
+    ColorHistoryFile historyFile_;
     std::vector<NumberField> numberFields_;
     QMenu* PopupMenu1 = nullptr;  // the text fields' menu
     QMenu* PopupMenuCopy = nullptr;  // the copy buttons' menu: every notation and template

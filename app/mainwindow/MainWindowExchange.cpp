@@ -22,6 +22,13 @@ std::string MainWindow::OpenSetName() const
 void MainWindow::HoldOpenSet(bool held)
 {
     SwatchListWidget* list = ui_->ColorList1;
+    // What arrives while the set is held is one step of its undo history.
+    if (held) {
+        list->Items().BeginEditGroup();
+    } else {
+        list->Items().EndEditGroup();
+        UpdateUndoCommands();
+    }
     list->Items().AutoSave = !held;
     list->Items().BlocksEnabled = !held;
     if (!held && list->GetStyle() == 4)
@@ -30,10 +37,7 @@ void MainWindow::HoldOpenSet(bool held)
 
 void MainWindow::AppendToOpenSet(const std::vector<std::string>& items)
 {
-    SwatchList& open = ui_->ColorList1->Items();
-    std::vector<std::string> all = open.Items();
-    all.insert(all.end(), items.begin(), items.end());
-    open.SetItems(std::move(all));
+    ui_->ColorList1->Items().AppendItems(items);
 }
 
 void MainWindow::SaveOpenSet()

@@ -171,6 +171,14 @@ void MainWindow::ConnectSwatches()
     // Here the window's own menu owns the add keys; the list's menu only shows them.
     list->DecorateMenu(false);
 
+    // Every edit of the open set, by whatever path, is a step that can be undone.
+    list->Items().RecordUndo(true);
+    ui_->RedoSwatchEdit->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(ui_->UndoSwatchEdit, &QAction::triggered, this, &MainWindow::UndoSwatchEdit);
+    connect(ui_->RedoSwatchEdit, &QAction::triggered, this, &MainWindow::RedoSwatchEdit);
+    connect(list, &SwatchListWidget::ItemsEdited, this, &MainWindow::UpdateUndoCommands);
+
     connect(ui_->ComboBox1, &QComboBox::activated, this, &MainWindow::ComboBox1Change);
     connect(ui_->N2, &QAction::triggered, this, &MainWindow::NewSet);
     connect(ui_->N32, &QAction::triggered, this, &MainWindow::RenameOpenSet);
@@ -311,8 +319,15 @@ void MainWindow::RenameOpenSet()
         ui_->ComboBox1->setItemData(chosen, QByteArray::fromStdString(renamed->fileName), kSetFileRole);
         ui_->ComboBox1->setItemData(chosen, QByteArray::fromStdString(dialog->NewName), kSetNameRole);
     }
+    // The set keeps its undo history under its new name.
+    SwatchList& open = ui_->ColorList1->Items();
+    const SwatchUndoHistory history = open.UndoHistory();
+    const std::vector<std::string> items = open.Items();
     SelectSetFile(renamed->fileName);
     ComboBox1Change();
+    if (open.Items() == items)
+        open.RestoreUndoHistory(history);
+    UpdateUndoCommands();
 }
 
 void MainWindow::DeleteOpenSet()
@@ -365,6 +380,27 @@ void MainWindow::N31Click()
     if (!IsSetOpen() && !NewSet())
         return;
     ui_->ColorList1->AddTextItem(QString());
+}
+
+void MainWindow::UndoSwatchEdit()
+{
+    SwatchListWidget* list = ui_->ColorList1;
+    if (IsSetOpen() && list->Items().Undo())
+        list->ListBox()->EnsureVisible(list->Items().Selected());
+}
+
+void MainWindow::RedoSwatchEdit()
+{
+    SwatchListWidget* list = ui_->ColorList1;
+    if (IsSetOpen() && list->Items().Redo())
+        list->ListBox()->EnsureVisible(list->Items().Selected());
+}
+
+void MainWindow::UpdateUndoCommands()
+{
+    const SwatchList& open = ui_->ColorList1->Items();
+    ui_->UndoSwatchEdit->setEnabled(open.CanUndo());
+    ui_->RedoSwatchEdit->setEnabled(open.CanRedo());
 }
 
 void MainWindow::ColorStyleClick(int style)

@@ -156,6 +156,7 @@ void SwatchListWidget::ItemsChanged()
     listBox_->ItemsChanged();
     if (style_ == 4)
         PaintBlocks();
+    emit ItemsEdited();
 }
 
 void SwatchListWidget::AddColorItem(ColorInt color)
@@ -185,8 +186,10 @@ void SwatchListWidget::AddTextItem(const QString& text)
 
 void SwatchListWidget::DeleteSelected(int index, bool confirm)
 {
-    if (confirm && AppMessageBox(QStringLiteral("刪除後無法還原\n確定刪除嗎？"), QString(),
-                                 MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    // A list that keeps an undo history can take the deletion back.
+    const QString question = items_.RecordsUndo() ? QStringLiteral("刪除後可用「復原」(Ctrl+Z) 還原\n確定刪除嗎？")
+                                                  : QStringLiteral("刪除後無法還原\n確定刪除嗎？");
+    if (confirm && AppMessageBox(question, QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     if (style_ == 4) {
         if (BlockIndex != -1)
@@ -200,8 +203,10 @@ void SwatchListWidget::DeleteSelected(int index, bool confirm)
 
 void SwatchListWidget::ClearItems(bool confirm)
 {
-    if (confirm && AppMessageBox(QStringLiteral("清除全部後無法還原\n確定全部清除嗎？"), QString(),
-                                 MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    const QString question = items_.RecordsUndo()
+                                 ? QStringLiteral("清除全部後可用「復原」(Ctrl+Z) 還原\n確定全部清除嗎？")
+                                 : QStringLiteral("清除全部後無法還原\n確定全部清除嗎？");
+    if (confirm && AppMessageBox(question, QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     items_.ClearItems();
 }

@@ -81,6 +81,8 @@ public:
 signals:
     // The selection changed by a click or by the keys.
     void ListBoxClick();
+    // The items changed (edited, undone or read), after the view was updated.
+    void ItemsEdited();
     // A press on the block picture and a release on the block marker.
     void BlockPressed(Qt::MouseButton button, QPoint position);
     void MarkerReleased(Qt::MouseButton button, QPoint globalPosition);

@@ -32,6 +32,11 @@ void ReportWriteResult(const std::filesystem::path& file, bool written, const st
                   QString(), MB_OK | MB_ICONERROR);
 }
 
+bool WriteFailureReported(const std::filesystem::path& file)
+{
+    return ReportedFiles().count(file.lexically_normal()) > 0;
+}
+
 bool SaveSettingsFile(const IniFile& ini)
 {
     // A file that could not be read is not written over; the user was told when it

@@ -17,6 +17,9 @@ class IniFile;
 void ReportWriteResult(const std::filesystem::path& file, bool written, const std::string& error,
                        const QString& what);
 
+// Whether the file's last write failed and that was reported.
+bool WriteFailureReported(const std::filesystem::path& file);
+
 // Writes a settings file (config.ini) and reports a failure as above.
 bool SaveSettingsFile(const IniFile& ini);
 

@@ -30,6 +30,11 @@ bool ColorHistory::AddColor(ColorInt color)
     return true;
 }
 
+const std::vector<std::string>& ColorHistory::Entries() const
+{
+    return window_ ? window_->Items() : buffer_;
+}
+
 void ColorHistory::MoveToWindow(SwatchList& windowList)
 {
     windowList.SetItems(std::move(buffer_));

@@ -24,6 +24,11 @@ public:
     int Capacity() const { return capacity_; }
     void SetCapacity(int capacity) { capacity_ = capacity; }
 
+    // The history as kept from the last run (the window is closed at start).
+    void Restore(std::vector<std::string> entries) { buffer_ = std::move(entries); }
+    // Every entry, newest first, wherever they are held now.
+    const std::vector<std::string>& Entries() const;
+
     // Records a colour unless it equals the newest entry; true when recorded.
     bool AddColor(ColorInt color);
 

@@ -31,68 +31,86 @@ void SwatchList::SetItems(std::vector<std::string> items)
 {
     items_ = std::move(items);
     selected_ = -1;
+    undo_.Clear();
+    // A group open while another set is read (an import into a new set) is one
+    // step of the new set's history.
+    if (groupDepth_ > 0 && recordUndo_) {
+        groupBefore_ = items_;
+        groupSelectedBefore_ = -1;
+    }
+    Changed();
+}
+
+void SwatchList::Edit(bool save, const std::function<void()>& change)
+{
+    if (!recordUndo_ || groupDepth_ > 0) {
+        change();
+    } else {
+        const std::vector<std::string> before = items_;
+        const int selectedBefore = selected_;
+        change();
+        undo_.Record(before, selectedBefore, items_, selected_);
+    }
+    if (save)
+        Save();
     Changed();
 }
 
 void SwatchList::InsertItem(std::string text, int index)
 {
-    InsertInto(items_, selected_, std::move(text), index);
-    Changed();
+    Edit(false, [&] { InsertInto(items_, selected_, std::move(text), index); });
 }
 
 void SwatchList::AddColorItem(ColorInt color)
 {
-    InsertInto(items_, selected_, ColorItemText(color), -1);
-    Save();
-    Changed();
+    Edit(true, [&] { InsertInto(items_, selected_, ColorItemText(color), -1); });
 }
 
 void SwatchList::AddSeparatorItem()
 {
-    InsertInto(items_, selected_, "-", -1);
-    Save();
-    Changed();
+    Edit(true, [&] { InsertInto(items_, selected_, "-", -1); });
 }
 
 void SwatchList::AppendTextItem(std::string_view caption)
 {
-    InsertInto(items_, selected_, TextItemText(caption), Count());
-    Save();
-    Changed();
+    Edit(true, [&] { InsertInto(items_, selected_, TextItemText(caption), Count()); });
 }
 
 void SwatchList::InsertTextItem(std::string_view caption)
 {
-    InsertInto(items_, selected_, TextItemText(caption), -1);
-    Save();
-    Changed();
+    Edit(true, [&] { InsertInto(items_, selected_, TextItemText(caption), -1); });
 }
 
 bool SwatchList::DeleteAt(int index)
 {
     if (index < 0 || index >= Count())
         return false;
-    items_.erase(items_.begin() + index);
-    selected_ = index < Count() ? index : -1;
-    Save();
-    Changed();
+    Edit(true, [&] {
+        items_.erase(items_.begin() + index);
+        selected_ = index < Count() ? index : -1;
+    });
     return true;
 }
 
 void SwatchList::ClearItems()
 {
-    items_.clear();
-    selected_ = -1;
-    Save();
-    Changed();
+    Edit(true, [&] {
+        items_.clear();
+        selected_ = -1;
+    });
+}
+
+void SwatchList::AppendItems(const std::vector<std::string>& items)
+{
+    Edit(true, [&] { items_.insert(items_.end(), items.begin(), items.end()); });
 }
 
 bool SwatchList::ExchangeAndSelect(int s, int t)
 {
-    std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
-    selected_ = t;
-    Save();
-    Changed();
+    Edit(true, [&] {
+        std::swap(items_[static_cast<std::size_t>(s)], items_[static_cast<std::size_t>(t)]);
+        selected_ = t;
+    });
     return true;
 }
 
@@ -121,10 +139,10 @@ bool SwatchList::MoveSelectedBefore(int dropIndex)
     // Comparing the texts also catches a move between equal neighbours. Either way the
     // drag ends with nothing selected and the list written.
     const bool reordered = moved != items_;
-    items_ = std::move(moved);
-    selected_ = -1;
-    Save();
-    Changed();
+    Edit(true, [&] {
+        items_ = std::move(moved);
+        selected_ = -1;
+    });
     return reordered;
 }
 
@@ -167,15 +185,65 @@ bool SwatchList::DeleteBlock(int n)
     const int index = BlockItemIndex(n);
     if (index < 0)
         return false;
-    items_.erase(items_.begin() + index);
-    // The selection stays on its item: it moves up with it, and goes with it.
-    if (index == selected_)
-        selected_ = -1;
-    else if (index < selected_)
-        --selected_;
+    Edit(true, [&] {
+        items_.erase(items_.begin() + index);
+        // The selection stays on its item: it moves up with it, and goes with it.
+        if (index == selected_)
+            selected_ = -1;
+        else if (index < selected_)
+            --selected_;
+    });
+    return true;
+}
+
+void SwatchList::RecordUndo(bool on)
+{
+    recordUndo_ = on;
+    undo_.Clear();
+}
+
+bool SwatchList::Undo()
+{
+    if (groupDepth_ > 0)
+        return false;
+    const std::optional<int> selected = undo_.Undo(items_);
+    Stepped(selected);
+    return selected.has_value();
+}
+
+bool SwatchList::Redo()
+{
+    if (groupDepth_ > 0)
+        return false;
+    const std::optional<int> selected = undo_.Redo(items_);
+    Stepped(selected);
+    return selected.has_value();
+}
+
+void SwatchList::Stepped(std::optional<int> selected)
+{
+    if (!selected)
+        return;
+    Select(*selected);
     Save();
     Changed();
-    return true;
+}
+
+void SwatchList::BeginEditGroup()
+{
+    if (groupDepth_++ == 0 && recordUndo_) {
+        groupBefore_ = items_;
+        groupSelectedBefore_ = selected_;
+    }
+}
+
+void SwatchList::EndEditGroup()
+{
+    if (groupDepth_ == 0 || --groupDepth_ > 0)
+        return;
+    if (recordUndo_)
+        undo_.Record(groupBefore_, groupSelectedBefore_, items_, selected_);
+    groupBefore_.clear();
 }
 
 void SwatchList::Save()

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/color/ColorConversions.h"
+#include "core/swatch/SwatchUndoHistory.h"
 
 namespace pigmora {
 
@@ -20,7 +22,8 @@ public:
     int Selected() const { return selected_; }  // -1 for none
     void Select(int index);                     // out of range selects none
 
-    // Replaces every item (reading a set); selects none; no save.
+    // Replaces every item (reading a set); selects none; no save. The items are
+    // another set's now: the undo history starts afresh.
     void SetItems(std::vector<std::string> items);
 
     // Inserts at index; with -1 directly after the selected item, or at the end when
@@ -39,6 +42,8 @@ public:
     // when the last item went). Saves. Returns false when index is out of range.
     bool DeleteAt(int index);
     void ClearItems();  // saves
+    // Appends the item texts exactly as given at the end; saves.
+    void AppendItems(const std::vector<std::string>& items);
 
     // Exchanges the selected item with its neighbour and selects the neighbour's
     // place; false (and nothing saved) at the ends or without a selection.
@@ -60,6 +65,25 @@ public:
     bool MoveBlockDown(int n);
     bool DeleteBlock(int n);  // deletes colour item n and saves; no selection change rule
 
+    // --- undo ---
+    // While recording, every edit of the items is one step of the undo history, and
+    // the edits between BeginEditGroup and EndEditGroup are one step together (a
+    // tool storing its results, an import). Off by default: the lists of the tool
+    // windows keep no history.
+    void RecordUndo(bool on);
+    bool RecordsUndo() const { return recordUndo_; }
+    bool CanUndo() const { return undo_.CanUndo(); }
+    bool CanRedo() const { return undo_.CanRedo(); }
+    // One step back or forward: the items and the selection become what they were
+    // and the file is written as after any edit. False when there is no such step.
+    bool Undo();
+    bool Redo();
+    void BeginEditGroup();
+    void EndEditGroup();
+    const SwatchUndoHistory& UndoHistory() const { return undo_; }
+    // Puts back a history kept across reading the same items again (a renamed set).
+    void RestoreUndoHistory(SwatchUndoHistory history) { undo_ = std::move(history); }
+
     // --- the file ---
     std::filesystem::path FileName;  // empty: never written
     bool AutoSave = true;
@@ -77,12 +101,23 @@ public:
     std::function<void()> OnChanged;
 
 private:
+    // Every edit of the items goes through here: the change is recorded as an undo
+    // step, the file written when `save` and the view told.
+    void Edit(bool save, const std::function<void()>& change);
     void Changed();
     // Exchanges items s and t, selects t, saves; always true.
     bool ExchangeAndSelect(int s, int t);
+    // After an undo or redo step: the selection it gives back, the file and the view.
+    void Stepped(std::optional<int> selected);
 
     std::vector<std::string> items_;
     int selected_ = -1;
+
+    bool recordUndo_ = false;
+    SwatchUndoHistory undo_;
+    int groupDepth_ = 0;
+    std::vector<std::string> groupBefore_;  // the items when the open group began
+    int groupSelectedBefore_ = -1;
 };
 
 }  // namespace pigmora

@@ -310,6 +310,14 @@ private slots:
         QCOMPARE(s.f.Window().ColorList1()->Items().Items(), expected);
         QVERIFY(s.f.Window().ColorList1()->Items().AutoSave);
         QVERIFY(s.f.Window().ColorList1()->Items().BlocksEnabled);
+
+        // Undone, the import leaves the new set empty; the set it came from is not touched.
+        s.f.Find<QAction>("UndoSwatchEdit")->trigger();
+        QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "imported.color", stored));
+        QCOMPARE(stored, Items{});
+        QVERIFY(!s.f.Find<QAction>("UndoSwatchEdit")->isEnabled());
+        QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "open.color", stored));
+        QCOMPARE(stored, kSet);
     }
 
     void importAppendsToTheOpenSet()
@@ -337,6 +345,14 @@ private slots:
         QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "open.color", stored));
         QCOMPARE(stored, expected);
         QCOMPARE(s.dialogs.Unexpected(), 0);
+
+        // The whole import is one step.
+        s.f.Find<QAction>("UndoSwatchEdit")->trigger();
+        QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "open.color", stored));
+        QCOMPARE(stored, kSet);
+        s.f.Find<QAction>("RedoSwatchEdit")->trigger();
+        QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / "open.color", stored));
+        QCOMPARE(stored, expected);
     }
 
     // Any host will do: the wizard holds the open set while the file's colours
