@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/cli/ConvertCommand.h"
+#include "app/cli/PaletteCommand.h"
 #include "app/cli/SimulateCommand.h"
 
 namespace pigmora::cli {
@@ -12,6 +13,7 @@ const QList<Subcommand>& Subcommands()
     // Each job lives in a file of its own in this folder; add its entry here.
     static const QList<Subcommand> subcommands = {
         ConvertCommand(),
+        PaletteCommand(),
         SimulateSubcommand(),
     };
     return subcommands;
