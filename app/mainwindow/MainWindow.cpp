@@ -167,6 +167,7 @@ void MainWindow::FormCreate()
     ConnectSwatches();
     ConnectExchange();
     ConnectCommands();
+    ConnectDragAndDrop();
     ConnectSelectMode();
 
     MainColor.OnChange = [this] { RefreshColor(); };

@@ -176,6 +176,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A palette file dropped on the window starts its import.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct NumberField {
@@ -213,6 +216,9 @@ private:
     void ConnectSwatches();
     void ConnectExchange();
     void ConnectCommands();
+    void ConnectDragAndDrop();
+    // Starts the import of a palette file dropped on the window.
+    void ImportDroppedPalette(const QString& path);
     void WebPaletteHover(QPoint position);
     void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);
