@@ -210,8 +210,8 @@ private:
     void FormShow();
     void CentreFrame();
     int MenuHeight() const;
-    // The page layout, colour-blindness and history windows, which stay open beside
-    // this one and each write their position as they close.
+    // The page layout, colour-blindness, history and picture analysis windows, which
+    // stay open beside this one and each write their position as they close.
     void CloseFollowingWindows();
     void ConnectSwatches();
     void ConnectExchange();

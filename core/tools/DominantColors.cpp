@@ -196,7 +196,7 @@ std::vector<DominantColor> DominantColors(const PixelRows& picture, int count)
 
 std::vector<std::string> DominantColorItems(const std::vector<DominantColor>& colors, const std::string& caption)
 {
-    std::vector<std::string> items{"-", caption, "-"};
+    std::vector<std::string> items{"-", TextItemText(caption), "-"};
     for (const DominantColor& color : colors)
         items.push_back(ColorItemText(color.color));
     return items;

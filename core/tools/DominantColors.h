@@ -38,9 +38,9 @@ struct DominantColor {
 // transparent picture.
 std::vector<DominantColor> DominantColors(const PixelRows& picture, int count);
 
-// The block the tool stores in the open set: a separator, the caption, a separator
-// and the colours in the order given. The caption is given bare (code page 950):
-// adding a caption to a set gives it its trailing space.
+// The block the tool stores at the end of the open set, as the set's items: a
+// separator, the caption (code page 950; stored with its trailing space), a
+// separator and the colours in the order given.
 std::vector<std::string> DominantColorItems(const std::vector<DominantColor>& colors, const std::string& caption);
 
 }  // namespace pigmora

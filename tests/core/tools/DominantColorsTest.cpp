@@ -171,9 +171,10 @@ TEST(DominantColors, LargePictureIsSampledEvenly)
 TEST(DominantColors, StoredAsOneLabelledBlockInTheGivenOrder)
 {
     const std::vector<DominantColor> colors = {{MakeColor(255, 0, 0), 0.6}, {MakeColor(0, 0, 255), 0.4}};
-    const std::vector<std::string> expected = {"-", "caption", "-", "255", "16711680"};
+    const std::vector<std::string> expected = {"-", "caption ", "-", "255", "16711680"};
     EXPECT_EQ(DominantColorItems(colors, "caption"), expected);
-    EXPECT_EQ(DominantColorItems({}, "x"), (std::vector<std::string>{"-", "x", "-"}));
+    // A caption of digits stays a caption.
+    EXPECT_EQ(DominantColorItems({}, "12"), (std::vector<std::string>{"-", "12 ", "-"}));
 }
 
 struct OkLabCase {
