@@ -1,6 +1,9 @@
 #include "app/cli/CommandLine.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
+#include <memory>
 
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/PaletteCommand.h"
@@ -47,7 +50,17 @@ bool IsCommandLineCall(int argc, char* argv[])
 
 int RunCommandLine(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString called = QString::fromLocal8Bit(argv[1]);
+    const bool drawsText = std::any_of(Subcommands().begin(), Subcommands().end(), [&](const Subcommand& command) {
+        return command.name == called && command.drawsText != nullptr && command.drawsText(arguments);
+    });
+    if (drawsText)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application =
+        drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pigmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMORA_VERSION));
     QTextStream out(stdout);

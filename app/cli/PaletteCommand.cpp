@@ -3,12 +3,13 @@
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 
 #include "app/capture/PictureOrMetafile.h"
 #include "app/cli/PaletteOutput.h"
+#include "app/tools/PictureAnalysisTool.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/text/Cp950.h"
-#include "core/tools/DominantColors.h"
 
 namespace pigmora::cli {
 
@@ -24,6 +25,15 @@ QString Details()
         .arg(kMaxDominantColors)
         .arg(kDefaultDominantColors)
         .arg(PaletteExtensions(false));
+}
+
+// Metafiles may hold text, and text needs fonts.
+bool ReadsMetafile(const QStringList& args)
+{
+    return std::any_of(args.begin(), args.end(), [](const QString& arg) {
+        return arg.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ||
+               arg.endsWith(QLatin1String(".wmf"), Qt::CaseInsensitive);
+    });
 }
 
 int Run(const QStringList& arguments, QTextStream& out, QTextStream& err)
@@ -66,12 +76,11 @@ int Run(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (!QFileInfo::exists(picturePath))
         return fail(QStringLiteral("no such file: %1").arg(picturePath));
     QString error;
-    const QImage picture = ReadPictureOrMetafile(picturePath, &error).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture = ReadPictureOrMetafile(picturePath, &error);
     if (picture.isNull())
         return fail(QStringLiteral("cannot read %1 as a picture: %2").arg(picturePath, error));
 
-    const PixelRows rows{picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine()};
-    const std::vector<DominantColor> colors = DominantColors(rows, count);
+    const std::vector<DominantColor> colors = DominantColorsOf(picture, count);
     if (colors.empty())
         return fail(QStringLiteral("%1 has no visible pixels").arg(picturePath));
     std::vector<std::string> items;
@@ -97,7 +106,7 @@ Subcommand PaletteCommand()
 {
     return {QStringLiteral("palette"), QStringLiteral("[--count N] PICTURE OUTPUT"),
             QStringLiteral("Writes the dominant colours of PICTURE, largest share first, to the palette file OUTPUT."),
-            &Details, &Run};
+            &Details, &Run, &ReadsMetafile};
 }
 
 }  // namespace pigmora::cli

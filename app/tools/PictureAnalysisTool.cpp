@@ -190,7 +190,7 @@ void PictureAnalysisTool::OpenPicture(const QString& path)
 
 void PictureAnalysisTool::ShowPicture(QImage picture, const QString& name)
 {
-    picture_ = std::move(picture).convertToFormat(QImage::Format_ARGB32);
+    picture_ = std::move(picture);
     pictureName_ = name;
     preview_->setPixmap(QPixmap::fromImage(
         picture_.scaled(kPreviewSize - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -202,8 +202,7 @@ void PictureAnalysisTool::Analyse()
 {
     if (picture_.isNull())
         return;
-    const PixelRows rows{picture_.constBits(), picture_.width(), picture_.height(), picture_.bytesPerLine()};
-    swatches_->SetColors(DominantColors(rows, Count()));
+    swatches_->SetColors(DominantColorsOf(picture_, Count()));
     store_->setEnabled(!Colors().empty());
 }
 
@@ -240,6 +239,13 @@ void PictureAnalysisTool::closeEvent(QCloseEvent* event)
     if (PictureAnalysisForm == this)
         PictureAnalysisForm = nullptr;
     QWidget::closeEvent(event);
+}
+
+std::vector<DominantColor> DominantColorsOf(const QImage& picture, int count)
+{
+    const bool asItIs = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32;
+    const QImage pixels = asItIs ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    return DominantColors({pixels.constBits(), pixels.width(), pixels.height(), pixels.bytesPerLine()}, count);
 }
 
 void OpenPictureAnalysisTool(ToolHost& host)

@@ -67,6 +67,10 @@ private:
     PictureReadJob* readJob_ = nullptr;
 };
 
+// The dominant colours of a picture of any format (RGB32 and ARGB32 pictures are
+// read as they are, others through a copy).
+std::vector<DominantColor> DominantColorsOf(const QImage& picture, int count);
+
 // The open analysis window, or none.
 extern PictureAnalysisTool* PictureAnalysisForm;
 

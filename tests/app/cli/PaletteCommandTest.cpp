@@ -1,5 +1,6 @@
 // `pigmora palette` run as the real program: the dominant colours of a picture in
 // every palette format, the count, and each way it can fail.
+#include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -49,6 +50,36 @@ QImage ThreeColours()
         for (int y = 0; y < 3; ++y)
             picture.setPixel(x, y, x < 5 ? qRgb(255, 128, 0) : x < 7 ? qRgb(0, 128, 128) : qRgb(255, 255, 255));
     return picture;
+}
+
+// A Windows metafile of 200 x 100 units holding one red line of text; drawing its
+// text needs fonts, which the command line has without a display.
+QByteArray MetafileWithText()
+{
+    QByteArray records;
+    QDataStream out(&records, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto record = [&out](quint16 function, const QByteArray& parameters) {
+        out << quint32(3 + parameters.size() / 2) << function;
+        out.writeRawData(parameters.constData(), static_cast<int>(parameters.size()));
+    };
+    const auto words = [](std::initializer_list<qint16> values) {
+        QByteArray bytes;
+        for (const qint16 value : values)
+            bytes.append(static_cast<char>(value & 0xFF)).append(static_cast<char>((value >> 8) & 0xFF));
+        return bytes;
+    };
+    record(0x020B, words({0, 0}));        // SetWindowOrg
+    record(0x020C, words({100, 200}));    // SetWindowExt
+    record(0x0209, words({0x00FF, 0}));   // SetTextColor: red
+    record(0x0521, words({5}) + QByteArray("Hello\0", 6) + words({20, 10}));  // TextOut
+    record(0x0000, {});                   // end
+    QByteArray file;
+    QDataStream header(&file, QIODevice::WriteOnly);
+    header.setByteOrder(QDataStream::LittleEndian);
+    header << quint16(1) << quint16(9) << quint16(0x0300) << quint32((18 + records.size()) / 2) << quint16(0)
+           << quint32(40) << quint16(0);
+    return file + records;
 }
 
 const std::vector<std::string> kExpected = {ColorItemText(MakeColor(255, 128, 0)), ColorItemText(MakeColor(0, 128, 128)),
@@ -151,6 +182,16 @@ private slots:
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("o.act"))));
         QVERIFY(!QFile::exists(dir_.filePath(QStringLiteral("o.png"))));
+    }
+
+    void readsMetafilesWithText()
+    {
+        WriteWholeFile(dir_.filePath(QStringLiteral("text.wmf")), MetafileWithText());
+        const QString output = dir_.filePath(QStringLiteral("text.gpl"));
+        const Run run = Pigmora({QStringLiteral("palette"), dir_.filePath(QStringLiteral("text.wmf")), output});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("#FFFFFF ")), qPrintable(run.out));  // the page around the text
+        QVERIFY(QFile::exists(output));
     }
 
     void helpListsTheCommand()
