@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProgressDialog>
@@ -117,6 +119,8 @@ ImagePicker::ImagePicker(ToolHost& host, QWidget* parent)
             [this](Qt::MouseButtons, QPoint position) { Image1MouseMove(position); });
     connect(ui_->Image1, &ImageView::MouseReleased, this, &ImagePicker::Image1MouseUp);
 
+    setAcceptDrops(true);
+
     // The keypad zoom keys work whichever control has the focus.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -147,6 +151,21 @@ void ImagePicker::SpeedButton1Click()
                                             QString(), PictureOrMetafileFilter()});
     if (path.isEmpty())
         return;
+    StartReading(path);
+}
+
+void ImagePicker::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!Reading() && !DroppedPictureFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void ImagePicker::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedPictureFile(event->mimeData());
+    if (Reading() || path.isEmpty())
+        return;
+    event->acceptProposedAction();
     StartReading(path);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMimeData>
+#include <QUrl>
 #include <utility>
 
 #include "app/capture/MetafilePainter.h"
@@ -49,7 +51,10 @@ QImage ReadMetafile(const QString& path, QString* error, const std::atomic<bool>
 
 }  // namespace
 
-QString PictureOrMetafileFilter()
+namespace {
+
+// "*.jpg *.jpeg", "*.bmp", ...: the patterns of every kind that can be read here.
+QStringList PicturePatterns()
 {
     static const std::pair<const char*, const char*> kKinds[] = {
         {"jpeg", "*.jpg *.jpeg"}, {"bmp", "*.bmp"}, {"png", "*.png"},
@@ -62,7 +67,28 @@ QString PictureOrMetafileFilter()
             patterns << QString::fromLatin1(suffixes);
     }
     patterns << QStringLiteral("*.emf *.wmf");
-    return QStringLiteral("圖檔 (%1)").arg(patterns.join(QLatin1Char(' ')));
+    return patterns;
+}
+
+}  // namespace
+
+QString PictureOrMetafileFilter()
+{
+    return QStringLiteral("圖檔 (%1)").arg(PicturePatterns().join(QLatin1Char(' ')));
+}
+
+bool IsPictureOrMetafileName(const QString& path)
+{
+    const QString suffix = QStringLiteral("*.") + QFileInfo(path).suffix().toLower();
+    return PicturePatterns().join(QLatin1Char(' ')).split(QLatin1Char(' ')).contains(suffix);
+}
+
+QString DroppedPictureFile(const QMimeData* mime)
+{
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().first().isLocalFile())
+        return {};
+    const QString path = mime->urls().first().toLocalFile();
+    return IsPictureOrMetafileName(path) ? path : QString();
 }
 
 QImage ReadPictureOrMetafile(const QString& path, QString* error, const std::atomic<bool>* cancel, QString* warning)

@@ -6,10 +6,16 @@
 #include <QString>
 #include <atomic>
 
+class QMimeData;
+
 namespace pigmora {
 
 // "圖檔 (...)" with the patterns of every kind that can be read here.
 QString PictureOrMetafileFilter();
+// Whether the file's extension is one of those kinds (letter case ignored).
+bool IsPictureOrMetafileName(const QString& path);
+// The one local file of a drop when it is named as one of those kinds; empty otherwise.
+QString DroppedPictureFile(const QMimeData* mime);
 
 // The picture, chosen by the file's extension as the picker always has; a null
 // image and the reason in *error when it cannot be read. Safe to call off the

@@ -1,9 +1,13 @@
 #include "app/cli/CommandLine.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <algorithm>
+#include <memory>
 
 #include "app/cli/CodeCommand.h"
 #include "app/cli/ConvertCommand.h"
+#include "app/cli/PaletteCommand.h"
 #include "app/cli/SimulateCommand.h"
 
 namespace pigmora::cli {
@@ -15,6 +19,7 @@ const QList<Subcommand>& Subcommands()
     // (packaging/bash-completion/pigmora), whose tests compare them with this help.
     static const QList<Subcommand> subcommands = {
         ConvertCommand(),
+        PaletteCommand(),
         SimulateSubcommand(),
         CodeSubcommand(),
     };
@@ -69,7 +74,17 @@ bool IsCommandLineCall(int argc, char* argv[])
 
 int RunCommandLine(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString called = QString::fromLocal8Bit(argv[1]);
+    const bool drawsText = std::any_of(Subcommands().begin(), Subcommands().end(), [&](const Subcommand& command) {
+        return command.name == called && command.drawsText != nullptr && command.drawsText(arguments);
+    });
+    if (drawsText)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> application =
+        drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pigmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMORA_VERSION));
     QTextStream out(stdout);

@@ -15,6 +15,10 @@ struct Subcommand {
     // Runs the job with the arguments after the name; returns the exit status.
     // Errors go to err as one clear line each; the status is then non-zero.
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err) = nullptr;
+    // Whether the job with these arguments draws text (a metafile's): it then runs
+    // under a GUI application on Qt's offscreen platform, which has fonts and needs
+    // no display. May be null (never).
+    bool (*drawsText)(const QStringList& args) = nullptr;
 };
 
 // Every subcommand the program knows, in the order --help lists them.

@@ -1,9 +1,8 @@
 #include "app/cli/ConvertCommand.h"
 
-#include <QDate>
-#include <QLocale>
 #include <filesystem>
 
+#include "app/cli/PaletteOutput.h"
 #include "core/interchange/PaletteFormats.h"
 #include "core/text/Cp950.h"
 #include "core/text/SafeFile.h"
@@ -14,56 +13,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString FormatList(bool reading)
-{
-    QStringList names;
-    for (const PaletteFormat& format : PaletteFormats())
-        if (!reading || format.read != nullptr)
-            names << QString::fromLatin1(format.extension.data(), static_cast<qsizetype>(format.extension.size()));
-    return names.join(QLatin1Char(' '));
-}
-
 QString Details()
 {
-    return QStringLiteral("      Reads:  %1\n      Writes: %2\n").arg(FormatList(true), FormatList(false));
-}
-
-QString Name(const PaletteFormat& format)
-{
-    return QString::fromLatin1(format.name.data(), static_cast<qsizetype>(format.name.size()));
-}
-
-QString NoteText(const ExchangeNote& note, const PaletteFormat& input, const PaletteFormat& output)
-{
-    switch (note.kind) {
-    case ExchangeNoteKind::CaptionsDropped:
-        return QStringLiteral("%1 does not keep %2 caption(s) of the palette; left out").arg(Name(output)).arg(note.count);
-    case ExchangeNoteKind::SeparatorsDropped:
-        return QStringLiteral("%1 does not keep %2 separator line(s) of the palette; left out")
-            .arg(Name(output)).arg(note.count);
-    case ExchangeNoteKind::ActBeyond256:
-        return QStringLiteral("%1 colours are more than a standard ACT table holds (256); "
-                              "written as a plain table that only some programs read").arg(note.count);
-    case ExchangeNoteKind::AcoBeyond65535:
-        return QStringLiteral("ACO holds at most 65535 colours; the last %1 were left out").arg(note.count);
-    case ExchangeNoteKind::UnsupportedSpace:
-        return QStringLiteral("%1 colour(s) of %2 in a colour space Pigmora cannot convert were skipped")
-            .arg(note.count).arg(Name(input));
-    case ExchangeNoteKind::FileNameNotInCp950:
-        return QStringLiteral("%1 character(s) of the output's name that code page 950 cannot hold were written as "
-                              "\"?\" in its header").arg(note.count);
-    case ExchangeNoteKind::NamesNotInCp950:
-        return QStringLiteral("%1 character(s) of names that code page 950 cannot hold were left out").arg(note.count);
-    }
-    return {};
+    return QStringLiteral("      Reads:  %1\n      Writes: %2\n").arg(PaletteExtensions(true), PaletteExtensions(false));
 }
 
 QString RefusalText(ImportRefusal refusal, const PaletteFormat& format)
 {
     switch (refusal) {
-    case ImportRefusal::NotThisFormat: return QStringLiteral("it is not in the %1 format").arg(Name(format));
-    case ImportRefusal::CutShort: return QStringLiteral("the %1 file is cut short").arg(Name(format));
-    case ImportRefusal::Damaged: return QStringLiteral("the %1 file is damaged").arg(Name(format));
+    case ImportRefusal::NotThisFormat: return QStringLiteral("it is not in the %1 format").arg(PaletteFormatName(format));
+    case ImportRefusal::CutShort: return QStringLiteral("the %1 file is cut short").arg(PaletteFormatName(format));
+    case ImportRefusal::Damaged: return QStringLiteral("the %1 file is damaged").arg(PaletteFormatName(format));
     }
     return {};
 }
@@ -82,10 +42,10 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
     const fs::path output = args[1].toStdString();
     const PaletteFormat* from = PaletteFormatOfPath(input);
     if (from == nullptr || from->read == nullptr)
-        return fail(QStringLiteral("cannot read \"%1\": unknown input extension (reads %2)").arg(args[0], FormatList(true)));
+        return fail(QStringLiteral("cannot read \"%1\": unknown input extension (reads %2)").arg(args[0], PaletteExtensions(true)));
     const PaletteFormat* to = PaletteFormatOfPath(output);
     if (to == nullptr)
-        return fail(QStringLiteral("cannot write \"%1\": unknown output extension (writes %2)").arg(args[1], FormatList(false)));
+        return fail(QStringLiteral("cannot write \"%1\": unknown output extension (writes %2)").arg(args[1], PaletteExtensions(false)));
 
     std::string bytes, error;
     if (!ReadFileBytes(input, bytes, &error))
@@ -97,16 +57,12 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
     }
 
     ExchangeNotes notes = std::move(imported.notes);
-    ExportSource source;
-    source.items = std::move(imported.items);
-    source.setName = Utf8ToCp950(input.stem().string()).bytes;
-    source.fileName = FileNameForHeader(*to, output, notes);
-    source.date = Utf8ToCp950(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString()).bytes;
-    const std::string written = ExportPalette(*to, source, notes);
-    if (!WriteFileSafely(output, written, &error))
-        return fail(QStringLiteral("cannot write \"%1\": %2").arg(args[1], QString::fromStdString(error)));
+    QString writeError;
+    if (!WritePaletteFile(*to, output, std::move(imported.items), Utf8ToCp950(input.stem().string()).bytes, notes,
+                          &writeError))
+        return fail(QStringLiteral("cannot write \"%1\": %2").arg(args[1], writeError));
     for (const ExchangeNote& note : notes)
-        err << "pigmora convert: warning: " << NoteText(note, *from, *to) << '\n';
+        err << "pigmora convert: warning: " << PaletteNoteText(note, PaletteFormatName(*from), *to) << '\n';
     return 0;
 }
 

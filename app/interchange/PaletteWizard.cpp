@@ -113,6 +113,24 @@ void PaletteWizard::FormShow()
     ui_->ListBox1->setCurrentRow(0);
     ui_->ListBox1->setFocus();
     ListBox1Click();
+    ApplyPresetFile();
+}
+
+void PaletteWizard::ApplyPresetFile()
+{
+    const PaletteFormat* format = PaletteFormatOfPath(presetFile_.toStdString());
+    if (presetFile_.isEmpty() || Exporting() || format == nullptr)
+        return;
+    const QString name = QString::fromLatin1(format->name.data(), static_cast<qsizetype>(format->name.size()));
+    const QList<QListWidgetItem*> rows = ui_->ListBox1->findItems(name, Qt::MatchExactly);
+    if (rows.isEmpty())
+        return;
+    ui_->ListBox1->setCurrentItem(rows.first());
+    ui_->EditPath->setText(presetFile_);
+    ui_->PageControl1->setCurrentIndex(2);
+    ui_->Button2->setText(QStringLiteral("完成"));
+    ui_->Button1->show();
+    ui_->Button2->setFocus();
 }
 
 void PaletteWizard::FitFormatList()
@@ -274,6 +292,13 @@ void PaletteWizard::TellNotes()
 void RunPaletteWizard(ToolHost& host, std::int16_t mode)
 {
     PaletteWizard wizard(host, mode, host.HostWindow());
+    ExecDialog(wizard);
+}
+
+void RunPaletteImport(ToolHost& host, const QString& path)
+{
+    PaletteWizard wizard(host, PaletteExchange::ImportMode, host.HostWindow());
+    wizard.PresetImportFile(path);
     ExecDialog(wizard);
 }
 

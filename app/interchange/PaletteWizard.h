@@ -26,6 +26,9 @@ public:
     ~PaletteWizard() override;
 
     PaletteExchange Exchange;
+    // Import of a file already chosen (dropped on the main window): the wizard opens
+    // on its import options with the file's format and path filled in.
+    void PresetImportFile(const QString& path) { presetFile_ = path; }
 
     void FormShow();
     void ListBox1Click();
@@ -45,15 +48,20 @@ private:
     void FinishImport();
     void TellNotes();
     void FitFormatList();
+    void ApplyPresetFile();
 
     std::unique_ptr<Ui::PaletteWizard> ui_;
     ToolHost& host_;
     QSize designedSize_;
     int designedListHeight_ = 0;
+    QString presetFile_;
 };
 
 // Runs the wizard modally over the host's window; it starts on its first page with
 // an empty path.
 void RunPaletteWizard(ToolHost& host, std::int16_t mode);
+// Runs the import wizard for the file, on its import options page: the user still
+// chooses a new or the open set and confirms, as after browsing for the file.
+void RunPaletteImport(ToolHost& host, const QString& path);
 
 }  // namespace pigmora

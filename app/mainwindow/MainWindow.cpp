@@ -28,6 +28,7 @@
 #include "app/swatch/SwatchListWidget.h"
 #include "app/tools/ColorBlindnessTool.h"
 #include "app/tools/PageLayoutTool.h"
+#include "app/tools/PictureAnalysisTool.h"
 #include "app/widgets/ApplicationTitle.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ColorPanel.h"
@@ -119,6 +120,8 @@ void MainWindow::CloseFollowingWindows()
         BlindForm->close();
     if (HistoryForm)
         HistoryForm->close();
+    if (PictureAnalysisForm)
+        PictureAnalysisForm->close();
 }
 
 int MainWindow::MenuHeight() const
@@ -171,6 +174,7 @@ void MainWindow::FormCreate()
     ConnectSwatches();
     ConnectExchange();
     ConnectCommands();
+    ConnectDragAndDrop();
     ConnectSelectMode();
 
     MainColor.OnChange = [this] { RefreshColor(); };

@@ -197,6 +197,9 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A palette file dropped on the window starts its import.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     struct NumberField {
@@ -229,8 +232,8 @@ private:
     void FormShow();
     void CentreFrame();
     int MenuHeight() const;
-    // The page layout, colour-blindness and history windows, which stay open beside
-    // this one and each write their position as they close.
+    // The page layout, colour-blindness, history and picture analysis windows, which
+    // stay open beside this one and each write their position as they close.
     void CloseFollowingWindows();
     void ConnectSwatches();
     void ConnectExchange();
@@ -240,6 +243,9 @@ private:
     void FillTemplateItems(QMenu* menu, QAction* after);
     // Sets the colour from a CSS colour that is not a hex text; false otherwise.
     bool PasteCssColor(const QString& text);
+    void ConnectDragAndDrop();
+    // Starts the import of a palette file dropped on the window.
+    void ImportDroppedPalette(const QString& path);
     void WebPaletteHover(QPoint position);
     void ParkWebPalette();
     void AppendItems(const std::vector<std::string>& items);

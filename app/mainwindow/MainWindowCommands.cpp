@@ -13,6 +13,7 @@
 #include "app/resources/ImageList.h"
 #include "app/tools/ColorBlindnessTool.h"
 #include "app/tools/PageLayoutTool.h"
+#include "app/tools/PictureAnalysisTool.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ColorPanel.h"
 #include "app/widgets/ImageView.h"
@@ -58,6 +59,7 @@ void MainWindow::ConnectCommands()
     }
     connect(ui_->N22, &QAction::triggered, this, [this] { OpenColorBlindnessTool(*this); });
     connect(ui_->N28, &QAction::triggered, this, [this] { OpenPageLayoutTool(*this); });
+    connect(ui_->N27, &QAction::triggered, this, [this] { OpenPictureAnalysisTool(*this); });
     connect(ui_->N52, &QAction::triggered, this, &MainWindow::PasteCode);
     connect(ui_->SpeedButton4, &QToolButton::clicked, this, &MainWindow::PasteCode);
     // "HTML" and "CSS" copy the other form with Ctrl held at the release.

@@ -1,11 +1,13 @@
 #include "app/swatch/SwatchListBox.h"
 
+#include <QDragEnterEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "app/widgets/ColorDrag.h"
 #include "app/widgets/ColorPanel.h"
 #include "core/swatch/SwatchItem.h"
 #include "core/text/Cp950.h"
@@ -112,7 +114,7 @@ void SwatchListBox::paintEvent(QPaintEvent*)
     const int last = std::min(items_.Count() - 1, first + viewport()->height() / kItemHeight + 1);
     for (int index = first; index <= last; ++index)
         PaintItem(painter, index, ItemRect(index));
-    if (dragging_ && dropIndex_ != kNoDropShown && items_.Count() > 0) {
+    if ((dragging_ || colorDropping_) && dropIndex_ != kNoDropShown && items_.Count() > 0) {
         // The drop bar: over the top of the target item, or the bottom of the last.
         const QRect target = dropIndex_ >= 0 ? ItemRect(dropIndex_) : ItemRect(items_.Count() - 1);
         const int top = dropIndex_ >= 0 ? target.top() : target.bottom() - 1;
@@ -200,14 +202,25 @@ void SwatchListBox::mousePressEvent(QMouseEvent* event)
     // threshold; any other press ends one that lost its release (to a menu, say).
     dragging_ = event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier);
     dropIndex_ = dragging_ ? kNoDropShown : -1;
+    // Without Ctrl, pulling a colour out of the list hands it to drop targets.
+    pressedIndex_ = event->button() == Qt::LeftButton && !dragging_ ? index : -1;
+    pressedAt_ = event->position().toPoint();
     QAbstractScrollArea::mousePressEvent(event);
 }
 
 void SwatchListBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!dragging_)
-        return;
     const QPoint point = event->position().toPoint();
+    if (!dragging_) {
+        if (pressedIndex_ < 0 || pressedIndex_ >= items_.Count() || !(event->buttons() & Qt::LeftButton) ||
+            !IsDragDistance(pressedAt_, point))
+            return;
+        const std::string& item = items_.Item(pressedIndex_);
+        pressedIndex_ = -1;
+        if (KindOf(item) == SwatchItemKind::Color)
+            DragColor(this, ColorOfItem(item).value_or(0));
+        return;
+    }
     if (!viewport()->rect().contains(point))
         return;
     const int target = ItemAt(point);
@@ -228,6 +241,63 @@ void SwatchListBox::mouseReleaseEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     if (viewport()->rect().contains(point))
         emit DragDropped(ItemAt(point));
+}
+
+bool SwatchListBox::TakesDrop(const QDropEvent& event) const
+{
+    // A colour pulled out of this list is not dropped back in (Ctrl-drag reorders).
+    return colorDropsAllowed_ && event.source() != this && colorDropsAllowed_() && DroppedColor(event.mimeData());
+}
+
+void SwatchListBox::AllowColorDrops(std::function<bool()> allowed)
+{
+    colorDropsAllowed_ = std::move(allowed);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+}
+
+void SwatchListBox::ShowDropBar(int index)
+{
+    if (index == dropIndex_)
+        return;
+    dropIndex_ = index;
+    viewport()->update();
+}
+
+void SwatchListBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!TakesDrop(*event))
+        return;
+    event->acceptProposedAction();
+    colorDropping_ = true;
+    dropIndex_ = kNoDropShown;
+    ShowDropBar(ItemAt(event->position().toPoint()));
+}
+
+void SwatchListBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!colorDropping_)
+        return;
+    event->acceptProposedAction();
+    ShowDropBar(ItemAt(event->position().toPoint()));
+}
+
+void SwatchListBox::dragLeaveEvent(QDragLeaveEvent*)
+{
+    colorDropping_ = false;
+    dropIndex_ = -1;
+    viewport()->update();
+}
+
+void SwatchListBox::dropEvent(QDropEvent* event)
+{
+    colorDropping_ = false;
+    dropIndex_ = -1;
+    viewport()->update();
+    if (!TakesDrop(*event))
+        return;
+    event->acceptProposedAction();
+    emit ColorDropped(ItemAt(event->position().toPoint()), *DroppedColor(event->mimeData()));
 }
 
 void SwatchListBox::keyPressEvent(QKeyEvent* event)

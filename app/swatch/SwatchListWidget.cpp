@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -15,6 +16,7 @@
 #include "app/swatch/HistoryInputBox.h"
 #include "app/swatch/SwatchListBox.h"
 #include "app/widgets/AppMessageBox.h"
+#include "app/widgets/ColorDrag.h"
 #include "app/widgets/WriteFailureReport.h"
 #include "core/swatch/BlockGrid.h"
 #include "core/swatch/SwatchFile.h"
@@ -91,11 +93,18 @@ SwatchListWidget::SwatchListWidget(QWidget* parent)
         items_.MoveSelectedBefore(dropIndex);
     });
     connect(image_, &BlockPicture::MousePressed, this, [this](Qt::MouseButton button, QPoint at) {
+        const int n = BlockCellAt(at.x(), at.y(), image_->width(), image_->height());
+        blockPressed_ = button == Qt::LeftButton && n <= BlockCount ? n : 0;
+        blockPressedAt_ = at;
         if (SelectBlockOnPress)
             Image1MouseDown(button, at);
         emit BlockPressed(button, at);
     });
+    connect(image_, &BlockPicture::MouseMoved, this, &SwatchListWidget::BlockMouseMoved);
+    connect(listBox_, &SwatchListBox::ColorDropped, this,
+            [this](int dropIndex, ColorInt color) { DropColor(color, dropIndex); });
     connect(image_, &BlockPicture::MouseReleased, this, [this](Qt::MouseButton button, QPoint at) {
+        blockPressed_ = 0;
         if (!SelectBlockOnPress)
             Image1MouseDown(button, at);
     });
@@ -278,8 +287,59 @@ void SwatchListWidget::Image1MouseDown(Qt::MouseButton button, QPoint position)
     BlockColor = image_->ShownColor(n);
 }
 
+void SwatchListWidget::AcceptColorDrops()
+{
+    listBox_->AllowColorDrops(&SwatchListWidget::SetOpen);
+    // Drops anywhere on the block view, below the picture too, come to its viewport.
+    scrollBox_->viewport()->setAcceptDrops(true);
+    scrollBox_->viewport()->installEventFilter(this);
+}
+
+void SwatchListWidget::DropColor(ColorInt color, int index)
+{
+    items_.InsertItem(ColorItemText(color), index < 0 ? items_.Count() : index);
+    items_.Save();
+}
+
+void SwatchListWidget::DropColorOnBlocks(ColorInt color, QPoint picturePoint)
+{
+    // Before the block under the pointer; past the last block, at the end.
+    const int n = BlockCellAt(picturePoint.x(), picturePoint.y(), image_->width(), image_->height());
+    DropColor(color, n >= 1 && n <= BlockCount ? BlockItemIndex(n) : -1);
+}
+
+void SwatchListWidget::BlockMouseMoved(Qt::MouseButtons buttons, QPoint position)
+{
+    if (blockPressed_ == 0 || !(buttons & Qt::LeftButton) || !IsDragDistance(blockPressedAt_, position))
+        return;
+    const ColorInt color = image_->ShownColor(blockPressed_);
+    blockPressed_ = 0;
+    DragColor(image_, color);
+}
+
 bool SwatchListWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == scrollBox_->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->source() != image_ && SetOpen() && DroppedColor(drag->mimeData()))
+                drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::optional<ColorInt> color = DroppedColor(drop->mimeData());
+            if (drop->source() != image_ && SetOpen() && color) {
+                drop->acceptProposedAction();
+                DropColorOnBlocks(*color, image_->mapFrom(scrollBox_->viewport(), drop->position().toPoint()));
+            }
+            return true;
+        }
+        default: break;
+        }
+    }
     if (watched == marker_ && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         emit MarkerReleased(mouse->button(), mouse->globalPosition().toPoint());

@@ -63,6 +63,13 @@ public:
     // The main window selects blocks on the press; other hosts on the release.
     bool SelectBlockOnPress = false;
 
+    // Colours dragged in (from another list, another program, or a colour code as
+    // text) are added where they are dropped, while a set is open in the main
+    // window: before the item or block under the pointer, or at the end.
+    void AcceptColorDrops();
+    // Adds the colour before the item at index (-1: at the end) and saves.
+    void DropColor(ColorInt color, int index);
+
     // Gives the list's menu the image list's pictures and Shift+Ins / Ctrl+Ins on
     // "加入分隔線" / "加入文字": working while the list has the focus, or only shown
     // where the host window's menu owns the same keys.
@@ -97,6 +104,9 @@ private:
     void ShowListMenu(const QPoint& globalPosition);
     void ItemsChanged();
     static bool SetOpen();
+    // A colour dropped on the block view at a point of the picture.
+    void DropColorOnBlocks(ColorInt color, QPoint picturePoint);
+    void BlockMouseMoved(Qt::MouseButtons buttons, QPoint position);
 
     SwatchList items_;
     int style_ = 1;
@@ -107,6 +117,8 @@ private:
     QFrame* marker_;
     QMenu* listMenu_;
     QMenu* blockMenu_;
+    int blockPressed_ = 0;  // the block a left press went down on, 0 for none
+    QPoint blockPressedAt_;
 };
 
 }  // namespace pigmora

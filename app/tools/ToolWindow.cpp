@@ -60,6 +60,13 @@ void ToolWindow::MakeColorPanel(ColorPanel* panel)
         host_.EnterSelectMode(this, panel);
         hide();
     });
+    // Colours are also dragged out of the panel, and onto it from anywhere.
+    panel->SetColorDragEnabled(true);
+    panel->SetAcceptsColorDrops(true);
+    connect(panel, &ColorPanel::ColorDropped, this, [this, panel](ColorInt color) {
+        panel->SetColor(color);
+        Recompute();
+    });
 }
 
 void ToolWindow::PrepareResultList(SwatchListWidget* list, const QString& hint)

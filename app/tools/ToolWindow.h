@@ -42,7 +42,8 @@ protected:
     // Called after setupUi: fixes the size and places the window centred on the main
     // window (onOwner) or on the screen.
     void PlaceWindow(bool onOwner);
-    // The panel shows a hand and chooses its colour through the selection mode.
+    // The panel shows a hand and chooses its colour through the selection mode; a
+    // colour dropped on it is taken at once, and its colour can be dragged out.
     void MakeColorPanel(ColorPanel* panel);
     // A result list: no information text, never written to a file.
     static void PrepareResultList(SwatchListWidget* list, const QString& hint);

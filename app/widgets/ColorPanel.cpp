@@ -1,13 +1,15 @@
 #include "app/widgets/ColorPanel.h"
 
-#include <QApplication>
-#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+
+#include "app/widgets/ColorDrag.h"
 
 namespace pigmora {
 
@@ -77,29 +79,42 @@ void ColorPanel::mousePressEvent(QMouseEvent* event)
 {
     emit Pressed(event->button(), event->position().toPoint());
     pressedAt_ = event->position().toPoint();
+    dragged_ = false;
     QFrame::mousePressEvent(event);
 }
 
 void ColorPanel::mouseMoveEvent(QMouseEvent* event)
 {
     QFrame::mouseMoveEvent(event);
-    if (!draggable_ || !(event->buttons() & Qt::LeftButton)) return;
-    if ((event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return;
-    auto* mime = new QMimeData;
-    mime->setData(QLatin1String(kPanelColorMimeType), QByteArray::number(color_));
-    mime->setColorData(ToQColor(color_));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    QPixmap swatch(16, 16);
-    swatch.fill(ToQColor(color_));
-    drag->setPixmap(swatch);
-    drag->exec(Qt::CopyAction);
+    if (!(draggable_ || colorDrag_) || !(event->buttons() & Qt::LeftButton) || dragged_) return;
+    if (!IsDragDistance(pressedAt_, event->position().toPoint())) return;
+    QMimeData* mime = NewColorMimeData(color_);
+    if (draggable_)
+        mime->setData(QLatin1String(kPanelColorMimeType), QByteArray::number(color_));
+    dragged_ = true;
+    DragColor(this, color_, mime);
+}
+
+void ColorPanel::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Its own colour dropped back changes nothing.
+    if (acceptsColorDrops_ && event->source() != this && DroppedColor(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void ColorPanel::dropEvent(QDropEvent* event)
+{
+    const std::optional<ColorInt> color = DroppedColor(event->mimeData());
+    if (!acceptsColorDrops_ || !color || event->source() == this)
+        return;
+    event->acceptProposedAction();
+    emit ColorDropped(*color);
 }
 
 void ColorPanel::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool inside = rect().contains(event->position().toPoint());
-    if (inside && event->button() == Qt::LeftButton)
+    if (inside && event->button() == Qt::LeftButton && !dragged_)
         emit Clicked();
     if (inside && event->button() == Qt::RightButton) {
         emit RightReleased(event->globalPosition().toPoint());

@@ -28,9 +28,19 @@ public:
 
     void SetColor(ColorInt color);
     ColorInt Color() const { return color_; }
-    // A draggable panel hands its colour to drop targets when pulled with the left button.
+    // A draggable panel also hands its colour to the page layout tool's drop targets
+    // (which take colours only from a panel) when pulled with the left button.
     void SetDraggable(bool draggable) { draggable_ = draggable; }
     bool Draggable() const { return draggable_; }
+    // The colour can be pulled out of the panel into any program that takes colours.
+    void SetColorDragEnabled(bool enabled) { colorDrag_ = enabled; }
+    // A colour dropped on the panel (colour data, or text holding a colour code) is
+    // reported by ColorDropped; the panel itself does not change.
+    void SetAcceptsColorDrops(bool accepts)
+    {
+        acceptsColorDrops_ = accepts;
+        setAcceptDrops(accepts);
+    }
 
 signals:
     void Pressed(Qt::MouseButton button, QPoint position);
@@ -38,6 +48,7 @@ signals:
     void DoubleClicked();
     // The right button was released over the panel; the context menu opens after this.
     void RightReleased(QPoint globalPosition);
+    void ColorDropped(ColorInt color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,10 +58,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     // A panel that takes focus is clicked with Space or Enter.
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     ColorInt color_ = 0;
     bool draggable_ = false;
+    bool colorDrag_ = false;
+    bool acceptsColorDrops_ = false;
+    // A drag left from the last press: its release is no click.
+    bool dragged_ = false;
     QPoint pressedAt_;
 };
 

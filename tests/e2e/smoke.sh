@@ -4,7 +4,7 @@
 #
 #   smoke.sh CASE PROGRAM
 #
-# CASE is web-palette, controls or second-start. Each run has its own display, its
+# CASE is web-palette, controls, second-start or drag-color. Each run has its own display, its
 # own window manager and its own copy of the program in a temporary folder (the
 # program keeps config.ini beside itself), and stops all of them at the end.
 # Waits poll for what they wait for, each with a deadline.
@@ -437,12 +437,50 @@ case_second_start() {
   [ ! -e "$first/pigmora.lock" ] || fail "the lock file stayed after a normal close"
 }
 
+# The current colour dragged with the pointer from its panel onto the first item of
+# the open set: the colour goes in above that item and the set's file is written.
+case_drag_color() {
+  local folder
+  folder="$(make_folder drag)"
+  mkdir -p "$folder/colors"
+  printf '255\r\n' >"$folder/colors/drop.color"
+  start_pigmora "$folder"
+  await_window "$pid"
+  activate "$wid"
+  # A colour of its own: Ctrl+R ("亂數顏色") draws one.
+  key ctrl+r
+  sleep 0.3
+  step "drag"
+  # From the middle of the current colour panel (4, 8, 49 x 49) in small steps, as
+  # a hand moves, to the first row of the swatch list (346, 118).
+  at 28 32
+  xdotool mousedown 1
+  sleep 0.2
+  local i args=()
+  for ((i = 1; i <= 20; i++)); do
+    args+=(mousemove "$((win_x + 28 + (400 - 28) * i / 20))" "$((win_y + menu_height + 32 + (125 - 32) * i / 20))" sleep 0.03)
+  done
+  xdotool "${args[@]}"
+  at 401 125
+  sleep 0.3
+  xdotool mouseup 1
+  dropped() { [ "$(tr -d '\r' <"$folder/colors/drop.color" | wc -l)" -eq 2 ]; }
+  wait_for 10 "the dropped colour in the set's file" dropped
+  expect_running "$pid" "the drag"
+  close_normally "$pid" "$folder"
+  local expected
+  expected="$(printf '%s\n255' "$(ini_value "$folder" LastColor)")"
+  [ "$(tr -d '\r' <"$folder/colors/drop.color")" = "$expected" ] ||
+    fail "the set holds $(tr '\r\n' '  ' <"$folder/colors/drop.color"), expected the current colour above 255"
+}
+
 start_display
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
 case "$case_name" in
   web-palette) case_web_palette ;;
   controls) case_controls ;;
   second-start) case_second_start ;;
+  drag-color) case_drag_color ;;
   *) fail "unknown case $case_name" ;;
 esac
 echo "PASS [$case_name]"

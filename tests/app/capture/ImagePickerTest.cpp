@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -255,6 +256,41 @@ private slots:
         const QString message = s.boxes.Shown()[0].text;
         QVERIFY2(message.contains("圖片太大（1000 x 600 像素）"), qPrintable(message));
         QVERIFY(s.Image1()->isHidden());
+    }
+
+    void droppedPictureFileOpens_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("png") << "dropped.png" << true;
+        QTest::newRow("upper-case bmp") << "DROPPED.BMP" << true;
+        QTest::newRow("palette file") << "colours.act" << false;
+        QTest::newRow("no extension") << "dropped" << false;
+    }
+
+    void droppedPictureFileOpens()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, taken);
+        Session s;
+        s.Show();
+        const QString path = s.dir.filePath(name);
+        QVERIFY(Gradient({6, 3}).save(path, "PNG"));
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = s.window.rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.window, &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.window, &drop);
+        QTRY_VERIFY(!s.window.Reading());
+        QCOMPARE(s.window.ImageBuffer().isNull(), !taken);
+        if (taken) {
+            QCOMPARE(s.window.ImageBuffer(), Gradient({6, 3}));
+            QCOMPARE(s.Text("LabelSize"), QString("Size : 6 x 3"));
+        }
+        QCOMPARE(s.boxes.Shown().size(), 0);
     }
 
     void pasteTakesOnlyPictures()

@@ -1,10 +1,12 @@
 // The import/export wizard opened from the 色票 menu and driven by keys and clicks
 // as a user would: format, path, import option, and every message on the way.
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -72,6 +74,15 @@ struct Session {
     // returns the dialog's result. newSetName answers a new-set dialog the wizard opens.
     int RunWizard(const char* menuAction, const std::function<void(Session&)>& script, const QString& newSetName = {})
     {
+        return RunWizardBy([this, menuAction] { f.Find<QAction>(menuAction)->trigger(); }, script, newSetName,
+                           false);
+    }
+
+    // The same, with the wizard opened by open; later, from the event loop, when
+    // later is set, which then waits for it.
+    int RunWizardBy(const std::function<void()>& open, const std::function<void(Session&)>& script,
+                    const QString& newSetName, bool later)
+    {
         int result = -1;
         dialogs.Answer([this, &script, &result](QDialog& dialog) {
             wizard = &dialog;
@@ -87,8 +98,29 @@ struct Session {
         });
         if (!newSetName.isEmpty())
             NameNewSet(newSetName);
-        f.Find<QAction>(menuAction)->trigger();
+        open();
+        if (later)
+            (void)QTest::qWaitFor([&result] { return result != -1; }, 10000);  // -1 tells the caller
         return result;
+    }
+
+    // Files dropped on the main window, or on one of its controls; true when taken.
+    bool DropFiles(const QStringList& paths, QWidget* target = nullptr)
+    {
+        target = target ? target : &f.Window();
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        mime.setUrls(urls);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
     }
 
     void Press(Qt::Key key)
@@ -387,6 +419,67 @@ private slots:
         QCOMPARE(host.unheldAppends, 0);
         QVERIFY(!host.held);
         QCOMPARE(host.newSetDialogs, 0);
+    }
+
+    void droppedPaletteFileStartsItsImport_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<QString>("target");  // empty: the window
+        QTest::newRow("into a new set") << false << QString();
+        QTest::newRow("appended to the open set") << true << QString();
+        QTest::newRow("dropped on the swatch list") << true << "ListBox";
+        QTest::newRow("dropped on the current colour") << false << "Panel8";
+    }
+
+    void droppedPaletteFileStartsItsImport()
+    {
+        QFETCH(bool, append);
+        QFETCH(QString, target);
+        Session s;
+        QWidget* on = target.isEmpty() ? nullptr : s.f.Find<QWidget>(target.toLatin1().constData());
+        if (auto* list = qobject_cast<QAbstractScrollArea*>(on))
+            on = list->viewport();
+        s.OpenSet();
+        const QString input = QString::fromStdString((s.f.Folder() / "dropped.ACT").string());
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\x01\x02\x03", 3);
+        }
+        bool asked = false;
+        const int result = s.RunWizardBy([&] { QVERIFY(s.DropFiles({input}, on)); }, [&](Session& w) {
+            // The wizard asks what the wizard asks once the file is chosen.
+            asked = w.Page() == 2 && w.Find<QLineEdit>("EditPath")->text() == input &&
+                    w.Find<QListWidget>("ListBox1")->currentItem()->text() == QStringLiteral("ACT") &&
+                    w.Find<QRadioButton>("RadioButton1")->isChecked() &&
+                    w.Find<QPushButton>("Button2")->text() == QStringLiteral("完成");
+            if (append)
+                w.Find<QRadioButton>("RadioButton2")->click();
+            w.Press(Qt::Key_Return);
+        }, append ? QString() : QStringLiteral("dropped"), true);
+        QVERIFY(asked);
+        QCOMPARE(result, int(QDialog::Accepted));
+        Items expected = append ? kSet : Items{};
+        expected.push_back(ColorItemText(MakeColor(1, 2, 3)));
+        Items stored;
+        QVERIFY(LoadSwatchFile(s.f.Folder() / "colors" / (append ? "open.color" : "dropped.color"), stored));
+        QCOMPARE(stored, expected);
+        QCOMPARE(s.dialogs.Unexpected(), 0);
+    }
+
+    void dropsThatAreNoPaletteFileAreRefused()
+    {
+        Session s;
+        const QString folder = QString::fromStdString(s.f.Folder().string());
+        for (const QString& name : {QStringLiteral("notes.txt"), QStringLiteral("export-only.css")})
+            QVERIFY2(!s.DropFiles({folder + QLatin1Char('/') + name}), qPrintable(name));
+        QVERIFY(!s.DropFiles({folder + QStringLiteral("/a.act"), folder + QStringLiteral("/b.act")}));
+        QMimeData remote;
+        remote.setUrls({QUrl(QStringLiteral("https://example.org/a.act"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&s.f.Window(), &enter);
+        QVERIFY(!enter.isAccepted());
+        QCOMPARE(s.dialogs.Unexpected(), 0);
     }
 
     void importFailuresSayWhatWentWrong_data()

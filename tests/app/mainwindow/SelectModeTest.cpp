@@ -19,7 +19,7 @@ using pigmora::testing::MainWindowFixture;
 
 namespace {
 
-const char* const kToolCommands[] = {"N18", "N26", "N28", "N21"};
+const char* const kToolCommands[] = {"N18", "N26", "N28", "N27", "N21"};
 
 struct Session {
     MainWindowFixture f;
@@ -143,8 +143,6 @@ private slots:
         for (const char* name : kToolCommands)
             QVERIFY2(!s.Command(name)->isEnabled(), name);
         QVERIFY(s.Command("N22")->isEnabled());
-        QVERIFY(!s.Command("N27")->isEnabled());
-        QVERIFY(!s.Command("N27")->isVisible());  // hidden anyway
     }
 
     void enterAndEscapeOutsideTheModeDoNothingSpecial()
@@ -176,7 +174,6 @@ private slots:
                 s.f.Window().height());
         for (const char* name : kToolCommands)
             QVERIFY2(s.Command(name)->isEnabled(), name);
-        QVERIFY(!s.Command("N27")->isEnabled());  // it was off before and stays so
         // Enter means nothing window-wide any more.
         s.f.Window().MainColor.SetColor(0);
         QTest::keyClick(s.f.Find<QLineEdit>("EditRed"), Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QToolButton>
 #include <QtTest>
 
@@ -223,6 +224,23 @@ private slots:
         QTest::mouseClick(s.Find<ColorPanel>("Panel1"), Qt::LeftButton);
         s.host.Cancel();
         QCOMPARE(s.Panel("Panel1"), 0);
+        QVERIFY(s.tool->isVisible());
+    }
+
+    void colourDroppedOnAPanelIsTakenAndRebuilds()
+    {
+        Session s;
+        QMimeData mime;
+        mime.setText(QStringLiteral("#00F000"));  // a code dragged from a text editor
+        ColorPanel* panel = s.Find<ColorPanel>("Panel3");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &drop);
+        QCOMPARE(s.Panel("Panel3"), MakeColor(0, 240, 0));
+        QCOMPARE(s.List2()[1], ColorItemText(MakeColor(0, 20, 0)));  // rebuilt: 240 / 12
+        QVERIFY(!s.host.InSelectMode());  // no detour through the main window
         QVERIFY(s.tool->isVisible());
     }
 
