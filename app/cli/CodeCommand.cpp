@@ -37,7 +37,7 @@ QString Details()
 int Run(const QStringList& args, QTextStream& out, QTextStream& err)
 {
     if (args.size() < 2) {
-        err << "pigmora code: expected FORMAT COLOR...; see pigmora --help\n";
+        err << "pigmora code: expected FORMAT COLOR...; see pigmora code --help\n";
         return 2;
     }
     const bool all = args[0].compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;

@@ -39,7 +39,7 @@ bool ReadsMetafile(const QStringList& args)
 int Run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     const auto usage = [&err](const QString& message) {
-        err << "pigmora palette: " << message << "; see pigmora --help\n";
+        err << "pigmora palette: " << message << "; see pigmora palette --help\n";
         return 2;
     };
     const auto fail = [&err](const QString& message) {

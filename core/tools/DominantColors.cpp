@@ -7,7 +7,7 @@
 #include <random>
 
 #include "core/swatch/SwatchItem.h"
-#include "core/tools/PerceptualColor.h"
+#include "core/color/ColorModels.h"
 
 namespace pigmora {
 
@@ -25,6 +25,12 @@ struct Bin {
     std::uint64_t red = 0, green = 0, blue = 0;
     std::uint64_t count = 0;
 };
+
+double SquaredDistance(const OkLab& x, const OkLab& y)
+{
+    const double dl = x.l - y.l, da = x.a - y.a, db = x.b - y.b;
+    return dl * dl + da * da + db * db;
+}
 
 struct Point {
     double red, green, blue;  // mean sRGB of the bin
@@ -63,9 +69,8 @@ std::vector<Point> GatherPoints(const PixelRows& picture)
             continue;
         const double n = static_cast<double>(bin.count);
         Point point{bin.red / n, bin.green / n, bin.blue / n, n, {}};
-        point.lab = OkLabOfSrgb8(static_cast<std::uint8_t>(std::lround(point.red)),
-                                 static_cast<std::uint8_t>(std::lround(point.green)),
-                                 static_cast<std::uint8_t>(std::lround(point.blue)));
+        // The exact mean, not rounded to 8 bits, so close bins stay apart.
+        point.lab = ToOkLab(ToLinear(Srgb{point.red / 255, point.green / 255, point.blue / 255}));
         points.push_back(point);
     }
     return points;
@@ -158,7 +163,7 @@ std::vector<DominantColor> DominantColors(const PixelRows& picture, int count)
         std::vector<double> weights(centres.size(), 0.0);
         for (std::size_t i = 0; i < points.size(); ++i) {
             OkLab& sum = sums[cluster[i]];
-            sum.L += points[i].lab.L * points[i].weight;
+            sum.l += points[i].lab.l * points[i].weight;
             sum.a += points[i].lab.a * points[i].weight;
             sum.b += points[i].lab.b * points[i].weight;
             weights[cluster[i]] += points[i].weight;
@@ -166,7 +171,7 @@ std::vector<DominantColor> DominantColors(const PixelRows& picture, int count)
         // A centre that lost all its points stays where it was.
         for (std::size_t c = 0; c < centres.size(); ++c)
             if (weights[c] > 0)
-                centres[c] = {sums[c].L / weights[c], sums[c].a / weights[c], sums[c].b / weights[c]};
+                centres[c] = {sums[c].l / weights[c], sums[c].a / weights[c], sums[c].b / weights[c]};
     }
 
     // Each cluster is shown as the mean sRGB colour of its pixels.

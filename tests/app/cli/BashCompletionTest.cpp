@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/cli/CommandLine.h"
+#include "core/color/ColorCodes.h"
 #include "core/interchange/PaletteFormats.h"
 #include "core/tools/BlindSimulation.h"
 #include "support/RunPigmora.h"
@@ -98,6 +99,16 @@ private slots:
             (QStringList{QStringLiteral("deuteranomaly"), QStringLiteral("deuteranopia")}));
     }
 
+    void codeOffersEveryNotation()
+    {
+        QStringList names{QStringLiteral("all")};
+        for (int n = 0; n < kNotationCount; ++n)
+            names << QString::fromLatin1(NotationName(static_cast<CodeNotation>(n)));
+        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("code"), QString()}), Sorted(names));
+        QCOMPARE(Complete({QStringLiteral("pigmora"), QStringLiteral("code"), QStringLiteral("ok")}),
+                 (QStringList{QStringLiteral("oklab"), QStringLiteral("oklch")}));
+    }
+
     void convertOffersEveryPaletteFormatItReadsOrWrites()
     {
         QTemporaryDir formats;
@@ -136,6 +147,14 @@ private slots:
             << QStringList{"pigmora", "simulate", "1", "d.png", ""} << QStringList{"d.png", "e.jpg", "sub"};
         QTest::newRow("option before the input") << QStringList{"pigmora", "convert", "--help", ""}
                                                  << QStringList{"a.act", "b.ACO", "sub", "with space.gpl"};
+        QTest::newRow("palette picture") << QStringList{"pigmora", "palette", ""}
+                                         << QStringList{"d.png", "e.jpg", "sub"};
+        QTest::newRow("palette picture after the count")
+            << QStringList{"pigmora", "palette", "--count", "6", ""} << QStringList{"d.png", "e.jpg", "sub"};
+        QTest::newRow("palette count") << QStringList{"pigmora", "palette", "--count", ""} << QStringList{};
+        QTest::newRow("palette output")
+            << QStringList{"pigmora", "palette", "--count", "6", "d.png", ""}
+            << QStringList{"a.act", "b.ACO", "c.css", "sub", "with space.gpl"};
         QTest::newRow("after the last argument")
             << QStringList{"pigmora", "convert", "a.act", "b.aco", ""} << QStringList{};
         QTest::newRow("unknown subcommand") << QStringList{"pigmora", "paint", ""} << QStringList{};

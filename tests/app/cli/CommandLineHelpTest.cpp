@@ -157,6 +157,9 @@ private slots:
             << QStringList{"convert", "a.act"} << "see pigmora convert --help";
         QTest::newRow("convert with three files")
             << QStringList{"convert", "a.act", "b.aco", "c.gpl"} << "see pigmora convert --help";
+        QTest::newRow("code without colours") << QStringList{"code", "html"} << "see pigmora code --help";
+        QTest::newRow("palette with a bad count")
+            << QStringList{"palette", "--count", "40", "a.png", "a.gpl"} << "see pigmora palette --help";
         QTest::newRow("simulate without output")
             << QStringList{"simulate", "1", "a.png"} << "see pigmora simulate --help";
     }

@@ -5,7 +5,6 @@
 #include <random>
 
 #include "core/tools/DominantColors.h"
-#include "core/tools/PerceptualColor.h"
 
 namespace pigmora {
 namespace {
@@ -175,30 +174,6 @@ TEST(DominantColors, StoredAsOneLabelledBlockInTheGivenOrder)
     EXPECT_EQ(DominantColorItems(colors, "caption"), expected);
     // A caption of digits stays a caption.
     EXPECT_EQ(DominantColorItems({}, "12"), (std::vector<std::string>{"-", "12 ", "-"}));
-}
-
-struct OkLabCase {
-    Rgb srgb;
-    OkLab expected;
-};
-
-TEST(PerceptualColor, OkLabOfReferenceColours)
-{
-    // Values of the OKLab paper's reference implementation.
-    const OkLabCase cases[] = {
-        {{255, 255, 255}, {1.0, 0.0, 0.0}},
-        {{0, 0, 0}, {0.0, 0.0, 0.0}},
-        {{255, 0, 0}, {0.627955, 0.224863, 0.125846}},
-        {{0, 255, 0}, {0.866440, -0.233888, 0.179498}},
-        {{0, 0, 255}, {0.452014, -0.032457, -0.311528}},
-    };
-    for (const OkLabCase& c : cases) {
-        const OkLab lab = OkLabOfSrgb8(static_cast<std::uint8_t>(c.srgb.red), static_cast<std::uint8_t>(c.srgb.green),
-                                       static_cast<std::uint8_t>(c.srgb.blue));
-        EXPECT_NEAR(lab.L, c.expected.L, 1e-4);
-        EXPECT_NEAR(lab.a, c.expected.a, 1e-4);
-        EXPECT_NEAR(lab.b, c.expected.b, 1e-4);
-    }
 }
 
 }  // namespace
