@@ -6,6 +6,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/platform/Desktop.h"
 #include "app/platform/FileLocations.h"
+#include "app/platform/FontConfigWarmUp.h"
 #include "app/platform/Fonts.h"
 #include "app/platform/InterfaceStyle.h"
 #include "app/platform/Language.h"
@@ -17,7 +18,10 @@ int main(int argc, char* argv[])
     // `pigmora SUBCOMMAND ...` runs one job without a window or a display.
     if (pigmora::cli::IsCommandLineCall(argc, argv)) return pigmora::cli::RunCommandLine(argc, argv);
 
+    // Font loading overlaps the connection to the window system.
+    pigmora::platform::FontConfigWarmUp fontWarmUp;
     QApplication application(argc, argv);
+    fontWarmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::SetApplicationTitle(QStringLiteral("Pigmora"));

@@ -3,14 +3,16 @@
 # round-robin on one X display with a window manager: the time from exec to the first
 # window mapped, and the memory then held without the GL libraries (medians). Peers
 # that are not installed are left out. Goals: Pigmora at most 1.5x the empty window and
-# at most 0.6x the fastest peer, at most 40 MiB.
+# at most 0.6x the fastest peer, at most 40 MiB. With a BASELINE_FOLDER (another build's
+# folder holding bin/pigmora), that Pigmora runs warm in the same rounds, as baseline-warm.
 #
-#   DISPLAY=:n bench/startup_vs_peers.sh [ROUNDS] [BUILD_FOLDER]
+#   DISPLAY=:n bench/startup_vs_peers.sh [ROUNDS] [BUILD_FOLDER] [BASELINE_FOLDER]
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 rounds="${1:-9}"
 build="${2:-$root/build}"
+baseline="${3:-}"
 probe="$build/bin/window_map_probe"
 empty="$build/bin/empty_qt_window"
 pigmora="$build/bin/pigmora"
@@ -31,6 +33,14 @@ done
 
 names=(pigmora-warm pigmora-first empty-qt6)
 commands=("$work/warm/pigmora" "first" "$empty")
+if [ -n "$baseline" ]; then
+    [ -x "$baseline/bin/pigmora" ] || { echo "no $baseline/bin/pigmora" >&2; exit 1; }
+    cp -r "$work/warm" "$work/baseline"
+    cp "$baseline/bin/pigmora" "$work/baseline/pigmora"
+    "$probe" 500 "$work/baseline/pigmora" >/dev/null
+    names+=(baseline-warm)
+    commands+=("$work/baseline/pigmora")
+fi
 for peer in gcolor3 color-picker kcolorchooser gpick; do
     if command -v "$peer" >/dev/null; then names+=("$peer"); commands+=("$(command -v "$peer")"); fi
 done
@@ -63,13 +73,13 @@ for name in "${names[@]}"; do
     medians[$name]=$(echo "${times[$name]}" | median)
     mib=$(echo "${memory[$name]}" | median | awk '{ printf "%.1f", $1 / 1024 }')
     printf '%-16s %10.1f %12s\n' "$name" "${medians[$name]}" "$mib"
-    case "$name" in pigmora-*|empty-qt6) ;; *)
+    case "$name" in pigmora-*|baseline-*|empty-qt6) ;; *)
         if [ -z "$fastest_peer" ] || awk -v a="${medians[$name]}" -v b="${medians[$fastest_peer]}" 'BEGIN { exit !(a < b) }'; then
             fastest_peer=$name
         fi ;;
     esac
 done
-for name in pigmora-warm pigmora-first; do
+for name in pigmora-warm pigmora-first baseline-warm; do
     [ -n "${medians[$name]:-}" ] || continue
     awk -v p="${medians[$name]}" -v e="${medians[empty-qt6]}" -v n="$name" \
         'BEGIN { printf "%s / empty Qt 6 window: %.2f (goal: at most 1.5)\n", n, p / e }'

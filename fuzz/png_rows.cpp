@@ -35,19 +35,22 @@ PngRowReader::Status ReadAll(const std::string& path, std::uint64_t inputSize)
     FUZZ_CHECK(width > 0 && height > 0);
     FUZZ_CHECK(width * height * 4 <= kMemoryLimit);
     FUZZ_CHECK(height * (1 + width / 8) <= 1100 * (inputSize + 1));  // one bit a pixel at the least
-    // Interlaced pictures come whole; the others a few rows at a time.
-    const int band = reader.Interlaced() ? static_cast<int>(height) : 16;
+    // A few rows at a time, pass after pass for an interlaced picture; one band of rows
+    // serves every read, as what is in them does not matter here.
+    const int band = 16;
     std::vector<unsigned char> pixels(width * 4 * static_cast<std::uint64_t>(band));
     std::vector<unsigned char*> rows(static_cast<std::size_t>(band));
     for (int row = 0; row < band; ++row) rows[static_cast<std::size_t>(row)] = pixels.data() + width * 4 * row;
-    for (std::uint64_t first = 0; first < height; first += static_cast<std::uint64_t>(band)) {
-        const int count = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(band), height - first));
-        status = reader.ReadRows(rows.data(), count);
-        if (status != PngRowReader::Status::Ready) {
-            FUZZ_CHECK(!reader.Message().empty());
-            return status;
+    for (int pass = 0; pass < reader.Passes(); ++pass)
+        for (std::uint64_t first = 0; first < height; first += static_cast<std::uint64_t>(band)) {
+            const int count = static_cast<int>(std::min<std::uint64_t>(static_cast<std::uint64_t>(band), height - first));
+            status = reader.ReadRows(rows.data(), count);
+            if (status != PngRowReader::Status::Ready) {
+                FUZZ_CHECK(!reader.Message().empty());
+                return status;
+            }
         }
-    }
+    FUZZ_CHECK(reader.PixelsRead() == width * height);  // every pixel comes in exactly one pass
     return PngRowReader::Status::Ready;
 }
 

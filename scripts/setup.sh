@@ -9,6 +9,7 @@ PIGMORA_PACKAGES=(
   libxcb1-dev libxcb-shm0-dev      # the screen picker reads X11 screens through shared memory
   libjpeg-dev                      # libjpeg-turbo: JPEG rows decoded as they are converted
   libpng-dev                       # libpng: PNG rows decoded with our own failure messages
+  libfontconfig-dev                # fontconfig: its start-up loaded on a thread while Qt connects
   zlib1g-dev                       # zlib: PNG written as bands deflated on every core
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker

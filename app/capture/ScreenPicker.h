@@ -5,7 +5,7 @@
 // the main window's current colour (single point) or into a capture list that is
 // then stored in the open swatch set (multi point).
 //
-// The main window creates one picker at start-up and keeps it; closing only hides it.
+// The main window creates one picker on the first pick and keeps it; closing only hides it.
 // The picker reaches the main window through its ToolHost.
 
 #include <QPoint>

@@ -166,9 +166,8 @@ void MainWindow::FormCreate()
         button->setIcon(ImageListIcon(index));
 
     inputBox_ = new HistoryInputBox(appPath_, this);
-    screenPicker_ = std::make_unique<ScreenPicker>(*this);
     Timer1 = new platform::WindowGoneWait(this);
-    connect(Timer1, &platform::WindowGoneWait::Gone, screenPicker_.get(), &ScreenPicker::CaptureAndShow);
+    connect(Timer1, &platform::WindowGoneWait::Gone, this, [this] { screenPicker_->CaptureAndShow(); });
     BuildPopupMenus();
     ConnectEditors();
     ConnectSwatches();
@@ -769,6 +768,8 @@ void MainWindow::OptionToolTipsClicked()
 
 void MainWindow::StartScreenPick(int pickMode)
 {
+    // Made on the first pick, not at start: the first window shows sooner.
+    if (!screenPicker_) screenPicker_ = std::make_unique<ScreenPicker>(*this);
     screenPicker_->PickMode = pickMode;
     // Hidden first, so the window is not in the picture.
     hide();

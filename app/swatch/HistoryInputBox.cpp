@@ -12,18 +12,24 @@ namespace pigmora {
 HistoryInputBox* MyInputBox = nullptr;
 
 HistoryInputBox::HistoryInputBox(std::filesystem::path appPath, QWidget* parent)
-    : QDialog(parent), ui_(std::make_unique<Ui::HistoryInputBox>()), appPath_(std::move(appPath))
+    : QDialog(parent), appPath_(std::move(appPath))
 {
-    ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(205, 86);
+    // Closing by the title bar is the same as "取消".
+    connect(this, &QDialog::rejected, this, [this] { InputResult.clear(); });
+    MyInputBox = this;
+}
+
+void HistoryInputBox::BuildControls()
+{
+    if (ui_) return;
+    ui_ = std::make_unique<Ui::HistoryInputBox>();
+    ui_->setupUi(this);
     ui_->SpeedButton8->setIcon(ImageListIcon(images::kClearAll));
     connect(ui_->Button1, &QPushButton::clicked, this, &HistoryInputBox::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &HistoryInputBox::Button2Click);
     connect(ui_->SpeedButton8, &QToolButton::clicked, this, &HistoryInputBox::SpeedButton8Click);
-    // Closing by the title bar is the same as "取消".
-    connect(this, &QDialog::rejected, this, [this] { InputResult.clear(); });
-    MyInputBox = this;
 }
 
 HistoryInputBox::~HistoryInputBox()
@@ -34,6 +40,7 @@ HistoryInputBox::~HistoryInputBox()
 
 QString HistoryInputBox::Ask(const QString& caption, const QString& prompt, const QString& defaultText)
 {
+    BuildControls();
     setWindowTitle(caption);
     ui_->Label1->setText(prompt);
     FormShow();

@@ -30,6 +30,8 @@ public:
     std::filesystem::path HistoryPath() const { return appPath_ / "type_history.ini"; }
 
 private:
+    // The controls, made when first asked: the box lives from the start but is seldom used.
+    void BuildControls();
     void FormShow();
     void Button1Click();
     void Button2Click();

@@ -65,18 +65,21 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
     if (opened != PngRowReader::Status::Ready) return failure(opened);
     QImage rows(reader.Width(), reader.Height(), QImage::Format_ARGB32);
     if (rows.isNull()) return TooLarge(reader.Width(), reader.Height());
-    // An interlaced picture comes whole; the others a band at a time.
-    const int band = reader.Interlaced() ? rows.height() : kBandRows;
-    std::vector<unsigned char*> lines(static_cast<std::size_t>(band));
+    // A band at a time, pass after pass for an interlaced picture; the bar follows the
+    // pixels decoded, which the passes share out unevenly.
+    std::vector<unsigned char*> lines(static_cast<std::size_t>(kBandRows));
+    const auto pixels = static_cast<std::uint64_t>(rows.width()) * static_cast<std::uint64_t>(rows.height());
     ProgressShare progress(control.progress, 0, 100);
-    for (int first = 0; first < rows.height(); first += band) {
-        if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
-        const int count = std::min(band, rows.height() - first);
-        for (int row = 0; row < count; ++row) lines[static_cast<std::size_t>(row)] = rows.scanLine(first + row);
-        if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count);
-            status != PngRowReader::Status::Ready)
-            return failure(status);
-        progress.Report(static_cast<std::uint64_t>(first + count), static_cast<std::uint64_t>(rows.height()));
+    for (int pass = 0; pass < reader.Passes(); ++pass) {
+        for (int first = 0; first < rows.height(); first += kBandRows) {
+            if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
+            const int count = std::min(kBandRows, rows.height() - first);
+            for (int row = 0; row < count; ++row) lines[static_cast<std::size_t>(row)] = rows.scanLine(first + row);
+            if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count);
+                status != PngRowReader::Status::Ready)
+                return failure(status);
+            progress.Report(reader.PixelsRead(), pixels);
+        }
     }
     if (!reader.HasAlpha()) rows.reinterpretAsFormat(QImage::Format_RGB32);
     image = std::move(rows);

@@ -57,7 +57,9 @@ struct PngRowReader::State {
     std::uint64_t fileSize = 0;
     std::uint64_t memoryLimit = kDefaultMemoryLimit;
     bool started = false;
-    int rowsRead = 0;
+    int pass = 0;
+    int rowsReadInPass = 0;
+    std::uint64_t pixelsRead = 0;
     Status failure = Status::Ready;
     std::string message;
 
@@ -164,19 +166,35 @@ bool PngRowReader::Interlaced() const
     return state_->started && png_get_interlace_type(state_->png, state_->info) != PNG_INTERLACE_NONE;
 }
 
+int PngRowReader::Passes() const { return Interlaced() ? PNG_INTERLACE_ADAM7_PASSES : 1; }
+
+std::uint64_t PngRowReader::PixelsRead() const { return state_->pixelsRead; }
+
 PngRowReader::Status PngRowReader::ReadRows(unsigned char* const* rows, int count)
 {
     State& s = *state_;
     if (s.failure != Status::Ready) return s.failure;
     const int height = Height();
-    if (!s.started || count < 0 || s.rowsRead + count > height || (Interlaced() && count != height))
+    const int passes = Passes();
+    if (!s.started || count < 0 || s.pass >= passes || s.rowsReadInPass + count > height)
         return s.Fail(Status::Failed, "rows asked for beyond the picture");
     if (setjmp(s.jump) != 0) return s.failure;
-    const int passes = Interlaced() ? png_set_interlace_handling(s.png) : 1;
-    for (int pass = 0; pass < passes; ++pass)
-        for (int row = 0; row < count; ++row) png_read_row(s.png, rows[row], nullptr);
-    s.rowsRead += count;
-    if (s.rowsRead == height) png_read_end(s.png, nullptr);  // the checksums and the end chunk
+    const auto width = png_get_image_width(s.png, s.info);
+    for (int row = 0; row < count; ++row) {
+        // libpng, handling the interlace, wants every row in every pass and fills in
+        // only the pass's own pixels.
+        png_read_row(s.png, rows[row], nullptr);
+        const auto y = static_cast<png_uint_32>(s.rowsReadInPass + row);
+        if (passes == 1)
+            s.pixelsRead += width;
+        else if (PNG_ROW_IN_INTERLACE_PASS(y, s.pass))
+            s.pixelsRead += PNG_PASS_COLS(width, s.pass);
+    }
+    s.rowsReadInPass += count;
+    if (s.rowsReadInPass == height) {
+        s.rowsReadInPass = 0;
+        if (++s.pass == passes) png_read_end(s.png, nullptr);  // the checksums and the end chunk
+    }
     return Status::Ready;
 }
 

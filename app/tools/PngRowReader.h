@@ -39,12 +39,17 @@ public:
     int Width() const;
     int Height() const;
     bool HasAlpha() const;
-    // An interlaced picture comes in passes over every row: ReadRows must then be
-    // given all rows in one call.
     bool Interlaced() const;
+    // An interlaced picture comes in seven passes, each over every row top to bottom
+    // and each filling in its own pixels; other pictures in one.
+    int Passes() const;
+    // Pixels decoded so far, of Width() * Height() in all, whatever the passes.
+    std::uint64_t PixelsRead() const;
 
-    // Reads the next `count` rows, top to bottom, each Width() * 4 bytes. After the
-    // last row the rest of the file is read too, so damage behind the pixels counts.
+    // Reads the next `count` rows of the current pass, top to bottom, each Width() * 4
+    // bytes; after the pass's last row the next pass starts at the top again. The rows
+    // must hold what earlier passes put into them. After the last row of the last pass
+    // the rest of the file is read too, so damage behind the pixels counts.
     Status ReadRows(unsigned char* const* rows, int count);
 
     // What libpng or the system said about the last failure, in English.

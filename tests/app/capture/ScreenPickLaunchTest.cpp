@@ -38,7 +38,12 @@ private slots:
         QFETCH(QString, launcher);
         QFETCH(int, mode);
         MainWindowFixture f;
-        Form2->PickMode = 1 - mode;
+        // A picker left from a pick in the other mode: the launcher must set its own.
+        f.Window().StartScreenPick(1 - mode);
+        QTRY_VERIFY_WITH_TIMEOUT(Form2 != nullptr && Form2->isVisible(), 2000);
+        QCOMPARE(Form2->PickMode, 1 - mode);
+        Form2->Cancel();
+        QVERIFY(f.Window().isVisible());
         if (launcher.startsWith("N")) {
             f.Find<QAction>(launcher.toLatin1())->trigger();
         } else {
@@ -52,6 +57,21 @@ private slots:
         QCOMPARE(Form2->ColorAt(QPointF(5, 5)), MakeColor(18, 52, 86));
         Form2->Cancel();
         QVERIFY(f.Window().isVisible());
+    }
+
+    void thePickerIsMadeOnTheFirstPickAndKept()
+    {
+        MainWindowFixture f;
+        QCOMPARE(Form2, nullptr);
+        f.Window().StartScreenPick(0);
+        QVERIFY(Form2 != nullptr);
+        ScreenPicker* first = Form2;
+        QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 2000);
+        Form2->Cancel();
+        f.Window().StartScreenPick(1);
+        QCOMPARE(Form2, first);
+        QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 2000);
+        Form2->Cancel();
     }
 
     void otherButtonsOnTheButtonDoNothing()

@@ -11,6 +11,7 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <png.h>
 #include <zlib.h>
 
 #include <QtEndian>
@@ -19,10 +20,12 @@
 #include <filesystem>
 
 #include "app/tools/BlindPictureConversion.h"
+#include "support/PngFiles.h"
 #include "support/WholeFiles.h"
 
 using namespace pigmora;
 using pigmora::testing::ReadWholeFile;
+using pigmora::testing::WritePng;
 using pigmora::testing::WriteWholeFile;
 
 namespace {
@@ -177,8 +180,9 @@ private slots:
     {
         QTest::addColumn<QString>("sourceFormat");
         QTest::addColumn<QString>("outputName");
-        // JPEG to BMP goes its own way, band by band into the file.
-        for (const char* format : {"jpg", "png"})
+        // JPEG to BMP goes its own way, band by band into the file. An interlaced PNG
+        // is read pass after pass over the whole picture.
+        for (const char* format : {"jpg", "png", "interlaced png"})
             for (const char* output : {"out.png", "out.jpg"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 to %2").arg(QLatin1String(format), QLatin1String(output))))
                     << format << output;
@@ -188,7 +192,14 @@ private slots:
     {
         QFETCH(QString, sourceFormat);
         QFETCH(QString, outputName);
-        const QString source = Save(Gradient(40, 200), QStringLiteral("in.") + sourceFormat, qPrintable(sourceFormat));
+        QString source;
+        if (sourceFormat == QLatin1String("interlaced png")) {
+            source = Path(QStringLiteral("in.png"));
+            const QString written = WritePng(source, 40, 200, {PNG_COLOR_TYPE_RGB, 8, true, false});
+            QVERIFY2(written.isEmpty(), qPrintable(written));
+        } else {
+            source = Save(Gradient(40, 200), QStringLiteral("in.") + sourceFormat, qPrintable(sourceFormat));
+        }
         const QString output = Path(outputName);
 
         // Undisturbed, the reading fills the first half of the bar in steps.
