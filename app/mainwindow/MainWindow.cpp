@@ -1,6 +1,7 @@
 #include "app/mainwindow/MainWindow.h"
 #include "app/widgets/Menus.h"
 
+#include <algorithm>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -295,8 +296,11 @@ void MainWindow::ConnectEditors()
 
     okLchPage_ = new OkLchPage(ui_->PageControl1);
     ui_->PageControl1->insertTab(kOkLchPageIndex, okLchPage_, QStringLiteral("OKLCH 調色"));
-    for (const OkLchBar kind : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue})
+    for (const OkLchBar kind : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue}) {
         ConnectDragHistory(okLchPage_->Bar(kind));
+        // Its fields take decimals, so only the undo keys go through this window's filter.
+        okLchPage_->Field(kind)->installEventFilter(this);
+    }
     connect(okLchPage_, &OkLchPage::ColorChosen, this, [this](int red, int green, int blue) {
         // The page keeps its own OKLCH values; the refresh must not read them back
         // from the 8-bit colour.
@@ -565,7 +569,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_->EditHTML)
         return HtmlFieldKey(key);
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (edit == ui_->ColorRing->Edit1())
+    const bool digitsOnly = std::any_of(numberFields_.begin(), numberFields_.end(),
+                                        [edit](const NumberField& field) { return field.edit == edit; });
+    if (!digitsOnly || edit == ui_->ColorRing->Edit1())
         return false;  // takes any key; its change rule turns non-digits into "0"
     const QString typed = key->text();
     // Only typed characters are filtered: Ctrl shortcuts (copy, paste, cut), Backspace

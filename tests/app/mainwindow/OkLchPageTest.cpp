@@ -83,6 +83,16 @@ private slots:
         QCOMPARE(p.page->Field(OkLchBar::Hue)->text(), QString::number(OkLchBarValue(OkLchBar::Hue, 128), 'f', 2));
     }
 
+    // The window filters the other colour fields to digits; these take decimals.
+    void fieldsTakeDecimals()
+    {
+        Page p;
+        p.Color().SetRGB(40, 110, 180);
+        p.Type(OkLchBar::Chroma, "0.05");
+        QCOMPARE(p.page->Field(OkLchBar::Chroma)->text(), QString("0.05"));
+        QCOMPARE(p.page->Current().c, 0.05);
+    }
+
     void outsideSrgbIsMappedWithANote()
     {
         Page p;

@@ -239,7 +239,7 @@ private slots:
     {
         OpenSet s;
         s.Press(Qt::Key_Insert, Qt::ShiftModifier);
-        for (const char* name : {"EditHTML", "EditRed"}) {
+        for (const char* name : {"EditHTML", "EditRed", "EditOkL"}) {
             auto* field = s.f.Find<QLineEdit>(name);
             field->setFocus();
             QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
