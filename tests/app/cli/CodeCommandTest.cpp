@@ -1,34 +1,17 @@
 // `pigmora code` run as a user runs it: the real program without a display; each
 // colour on a line of its own, and bad input named on stderr.
-#include <QProcess>
 #include <QtTest>
 
 #include "core/color/ColorCodes.h"
+#include "support/RunPigmora.h"
 
 using namespace pigmora;
+using pigmora::testing::ProgramRun;
+using pigmora::testing::RunPigmora;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run Program(const QStringList& args)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PIGMORA_PROGRAM), args);
-    if (!process.waitForFinished(60000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-Run Code(const QStringList& args) { return Program(QStringList{QStringLiteral("code")} + args); }
+ProgramRun Code(const QStringList& args) { return RunPigmora(QStringList{QStringLiteral("code")} + args); }
 
 }  // namespace
 
@@ -53,16 +36,16 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, out);
-        const Run run = Code(args);
+        const ProgramRun run = Code(args);
         QCOMPARE(run.err, QString());
-        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.status, 0);
         QCOMPARE(run.out, out);
     }
 
     void allWritesEveryNotationByName()
     {
-        const Run run = Code({QStringLiteral("all"), QStringLiteral("#123456"), QStringLiteral("white")});
-        QCOMPARE(run.exitCode, 0);
+        const ProgramRun run = Code({QStringLiteral("all"), QStringLiteral("#123456"), QStringLiteral("white")});
+        QCOMPARE(run.status, 0);
         const QStringList blocks = run.out.split(QStringLiteral("\n\n"));
         QCOMPARE(blocks.size(), 2);
         const QStringList lines = blocks[0].split(QLatin1Char('\n'));
@@ -75,9 +58,9 @@ private slots:
 
     void badColorsAreNamedAndTheOthersStillWritten()
     {
-        const Run run = Code({QStringLiteral("rgb"), QStringLiteral("nonsense"), QStringLiteral("#010203"),
+        const ProgramRun run = Code({QStringLiteral("rgb"), QStringLiteral("nonsense"), QStringLiteral("#010203"),
                               QStringLiteral("rgb(1 2)")});
-        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QStringLiteral("1,2,3\n"));
         const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
@@ -99,8 +82,8 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
         QFETCH(QString, named);
-        const Run run = Code(args);
-        QCOMPARE(run.exitCode, exitCode);
+        const ProgramRun run = Code(args);
+        QCOMPARE(run.status, exitCode);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(run.err.contains(named), qPrintable(run.err));
@@ -108,8 +91,8 @@ private slots:
 
     void helpListsTheFormats()
     {
-        const Run run = Program({QStringLiteral("--help")});
-        QCOMPARE(run.exitCode, 0);
+        const ProgramRun run = RunPigmora({QStringLiteral("--help")});
+        QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("pigmora code FORMAT COLOR...")));
         for (int n = 0; n < kNotationCount; ++n) {
             const std::string_view name = NotationName(static_cast<CodeNotation>(n));

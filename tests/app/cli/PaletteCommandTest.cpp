@@ -3,39 +3,23 @@
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/interchange/PaletteFormats.h"
 #include "core/swatch/SwatchItem.h"
+#include "support/RunPigmora.h"
 #include "support/WholeFiles.h"
 
 using namespace pigmora;
+using pigmora::testing::ProgramRun;
 using pigmora::testing::ReadWholeFile;
+using pigmora::testing::RunPigmora;
 using pigmora::testing::WriteWholeFile;
 
 namespace {
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run Pigmora(const QStringList& args)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));  // it needs no display
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PIGMORA_PROGRAM), args);
-    if (!process.waitForFinished(30000))
-        qFatal("pigmora did not finish");
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
+ProgramRun Pigmora(const QStringList& args) { return RunPigmora(args); }
 
 QString Name(std::string_view text)
 {
@@ -105,7 +89,7 @@ private slots:
         QFETCH(QString, format);
         const PaletteFormat* writer = FindPaletteFormat(format.toStdString());
         const QString output = dir_.filePath(QStringLiteral("out-%1%2").arg(format, Name(writer->extension)));
-        const Run run = Pigmora({QStringLiteral("palette"), dir_.filePath(QStringLiteral("three.png")), output});
+        const ProgramRun run = Pigmora({QStringLiteral("palette"), dir_.filePath(QStringLiteral("three.png")), output});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QStringLiteral("#FF8000 62.5 %\n#008080 25.0 %\n#FFFFFF 12.5 %\n"));
         const QByteArray written = ReadWholeFile(output);
@@ -138,7 +122,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, colours);
         args.replaceInStrings(QStringLiteral("@"), dir_.path());
-        const Run run = Pigmora(QStringList{QStringLiteral("palette")} + args);
+        const ProgramRun run = Pigmora(QStringList{QStringLiteral("palette")} + args);
         QCOMPARE(run.status, 0);
         ImportedItems back;
         QVERIFY(FindPaletteFormat("ACT")->read(ReadWholeFile(dir_.filePath(QStringLiteral("count.act"))).toStdString(),
@@ -175,7 +159,7 @@ private slots:
         QFETCH(QString, message);
         WriteWholeFile(dir_.filePath(QStringLiteral("text.png")), "this is no picture");
         args.replaceInStrings(QStringLiteral("@"), dir_.path());
-        const Run run = Pigmora(QStringList{QStringLiteral("palette")} + args);
+        const ProgramRun run = Pigmora(QStringList{QStringLiteral("palette")} + args);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.startsWith(QStringLiteral("pigmora palette: ")), qPrintable(run.err));
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
@@ -188,7 +172,7 @@ private slots:
     {
         WriteWholeFile(dir_.filePath(QStringLiteral("text.wmf")), MetafileWithText());
         const QString output = dir_.filePath(QStringLiteral("text.gpl"));
-        const Run run = Pigmora({QStringLiteral("palette"), dir_.filePath(QStringLiteral("text.wmf")), output});
+        const ProgramRun run = Pigmora({QStringLiteral("palette"), dir_.filePath(QStringLiteral("text.wmf")), output});
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith(QStringLiteral("#FFFFFF ")), qPrintable(run.out));  // the page around the text
         QVERIFY(QFile::exists(output));
@@ -196,7 +180,7 @@ private slots:
 
     void helpListsTheCommand()
     {
-        const Run run = Pigmora({QStringLiteral("--help")});
+        const ProgramRun run = Pigmora({QStringLiteral("--help")});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("pigmora palette [--count N] PICTURE OUTPUT")));
         QVERIFY(run.out.contains(QStringLiteral("N is 2 to 32 (default 8)")));
