@@ -51,7 +51,7 @@ Matrix3 Inverse(const Matrix3& m)
     return result;
 }
 
-// CSS Color 4: linear sRGB to XYZ (D65), in the rational form the specification gives.
+// Linear sRGB to XYZ (D65), as the exact fractions CSS Color 4 publishes.
 const Matrix3 kLinearSrgbToXyz = {{
     {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
     {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
@@ -154,6 +154,17 @@ Polar ToPolar(double a, double b)
     if (chroma < 1e-7)
         return {chroma, 0};
     return {chroma, NormalizeHue(std::atan2(b, a) * 180 / std::numbers::pi)};
+}
+
+struct Cartesian {
+    double a;
+    double b;
+};
+
+Cartesian FromPolar(double chroma, double hue)
+{
+    const double radians = hue * std::numbers::pi / 180;
+    return {chroma * std::cos(radians), chroma * std::sin(radians)};
 }
 
 double HueOf(double max, double min, const Srgb& c)
@@ -298,8 +309,8 @@ OkLch ToOkLch(const OkLab& lab)
 
 OkLab ToOkLab(const OkLch& lch)
 {
-    const double radians = lch.h * std::numbers::pi / 180;
-    return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+    const Cartesian ab = FromPolar(lch.c, lch.h);
+    return {lch.l, ab.a, ab.b};
 }
 
 double DeltaEOk(const OkLab& first, const OkLab& second)
@@ -350,8 +361,8 @@ CieLch ToCieLch(const CieLab& lab)
 
 CieLab ToCieLab(const CieLch& lch)
 {
-    const double radians = lch.h * std::numbers::pi / 180;
-    return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+    const Cartesian ab = FromPolar(lch.c, lch.h);
+    return {lch.l, ab.a, ab.b};
 }
 
 DisplayP3 ToDisplayP3(const XyzD65& xyz)

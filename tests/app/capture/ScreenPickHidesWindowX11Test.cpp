@@ -34,13 +34,6 @@ std::optional<QPoint> NotDesktop(const QImage& image, const QRect& area)
     return std::nullopt;
 }
 
-#define CHILD_CHECK(condition, ...)        \
-    if (!(condition)) {                    \
-        std::fprintf(stderr, __VA_ARGS__); \
-        std::fprintf(stderr, "\n");        \
-        return 1;                          \
-    }
-
 int RunChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);

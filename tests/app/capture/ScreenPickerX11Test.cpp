@@ -35,13 +35,6 @@ bool WaitForReadOut(const QLabel* label, const QString& expected)
     return label->text() == expected;
 }
 
-#define CHILD_CHECK(condition, ...)                   \
-    if (!(condition)) {                               \
-        std::fprintf(stderr, __VA_ARGS__);            \
-        std::fprintf(stderr, "\n");                   \
-        return 1;                                     \
-    }
-
 int RunChild(int argc, char* argv[])
 {
     QApplication application(argc, argv);

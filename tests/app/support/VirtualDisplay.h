@@ -5,6 +5,16 @@
 #include <QProcess>
 #include <QString>
 #include <cstdint>
+#include <cstdio>
+
+// In the child RunChild starts: unless the condition holds, prints the message
+// (printf style) for the parent to report and ends the child with status 1.
+#define CHILD_CHECK(condition, ...)        \
+    if (!(condition)) {                    \
+        std::fprintf(stderr, __VA_ARGS__); \
+        std::fprintf(stderr, "\n");        \
+        return 1;                          \
+    }
 
 namespace pigmora::testing {
 
