@@ -46,7 +46,7 @@ private slots:
         QTest::addColumn<int>("expected");        // -1: no colour
         QTest::newRow("colour data only") << QVariant(QColor(1, 2, 3)) << QString() << MakeColor(1, 2, 3);
         QTest::newRow("colour data before text") << QVariant(QColor(1, 2, 3)) << "#FFFFFF" << MakeColor(1, 2, 3);
-        QTest::newRow("colour data in another spec")
+        QTest::newRow("colour data given as HSV")
             << QVariant(QColor::fromHsv(0, 255, 255)) << QString() << MakeColor(255, 0, 0);
         QTest::newRow("html text") << QVariant() << "#00ff7f" << MakeColor(0, 255, 127);
         QTest::newRow("text with spaces around") << QVariant() << "  #102030\n" << MakeColor(16, 32, 48);

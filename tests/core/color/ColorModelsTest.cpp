@@ -54,7 +54,7 @@ TEST(ColorModels, CssExamples)
     ExpectNear(Of(ToCieLch(ToCieLab(ToD50(XyzOf(red))))), {54.29, 106.84, 40.85}, 0.01, "red in LCH");
     ExpectNear(Of(ToCieLab(ToD50(XyzOf(red)))), {54.29, 80.82, 69.91}, 0.02, "red in Lab");
 
-    // These two were computed with the older whites of the specification's drafts: the
+    // These two were computed with the older whites of CSS Color 4's drafts: the
     // last digits differ by up to 0.01.
     const Srgb green{0, 128 / 255.0, 0};  // #008000
     ExpectNear(Of(ToCieLab(ToD50(XyzOf(green)))), {46.2775, -47.5621, 48.5837}, 0.01, "green in Lab");
