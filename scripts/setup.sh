@@ -14,6 +14,7 @@ PIGMORA_PACKAGES=(
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
   qt6-translations-l10n            # Qt's own Traditional Chinese texts for standard dialogs and buttons
+  qt6-l10n-tools                   # lrelease builds the English interface; lupdate keeps its files current
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-noto-cjk                   # Noto Sans CJK TC: the one face of the captions and digits
   fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # fallbacks: Ming face, condensed sans

@@ -10,7 +10,22 @@
 
 namespace pigmora::platform {
 
-bool InstallTranslations()
+namespace {
+
+InterfaceLanguage activeLanguage = InterfaceLanguage::TraditionalChinese;
+
+bool InstallEnglishTranslations()
+{
+    auto* ownTexts = new QTranslator(QCoreApplication::instance());
+    if (!ownTexts->load(QStringLiteral(":/translations/pigmora_en.qm"))) {
+        delete ownTexts;
+        return false;
+    }
+    QCoreApplication::installTranslator(ownTexts);
+    return true;
+}
+
+bool InstallQtChineseTranslations()
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     // Parented to the application, so it lives as long as the texts are used.
@@ -22,6 +37,24 @@ bool InstallTranslations()
     }
     QCoreApplication::installTranslator(qtTexts);
     return true;
+}
+
+}  // namespace
+
+bool InstallTranslations(InterfaceLanguage language)
+{
+    activeLanguage = language;
+    return language == InterfaceLanguage::English ? InstallEnglishTranslations() : InstallQtChineseTranslations();
+}
+
+bool InstallTranslations()
+{
+    return InstallTranslations(InterfaceLanguageFromEnvironment());
+}
+
+InterfaceLanguage ActiveInterfaceLanguage()
+{
+    return activeLanguage;
 }
 
 bool CheckCodePage(bool available)
