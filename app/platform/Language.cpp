@@ -7,12 +7,19 @@
 
 #include "app/widgets/AppMessageBox.h"
 #include "core/text/Cp950.h"
+#include "core/text/UserText.h"
 
 namespace pigmora::platform {
 
 namespace {
 
 InterfaceLanguage activeLanguage = InterfaceLanguage::TraditionalChinese;
+
+// Core's texts looked up in the same catalogue as the windows' own.
+std::string TranslateUserText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
 
 bool InstallEnglishTranslations()
 {
@@ -22,6 +29,7 @@ bool InstallEnglishTranslations()
         return false;
     }
     QCoreApplication::installTranslator(ownTexts);
+    SetUserTextTranslator(&TranslateUserText);
     return true;
 }
 
