@@ -66,16 +66,34 @@ TEST(TodayTipsTest, LoadKeepsTheBytes)
 
 TEST(TodayTipsTest, ShippedTipsAreCodePage950)
 {
-    const auto tips = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / "todaytip.ini");
-    ASSERT_TRUE(tips);
-    EXPECT_GE(tips->Count(), 25);
-    TodayTips each = *tips;
+    for (const char* file : {"todaytip.ini", "todaytip_en.ini"}) {
+        const auto tips = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / file);
+        ASSERT_TRUE(tips) << file;
+        EXPECT_GE(tips->Count(), 25) << file;
+        TodayTips each = *tips;
+        for (int i = 0; i < each.Count(); ++i) {
+            each.Show(i);
+            const std::string text = Cp950ToUtf8(each.Tip());
+            EXPECT_FALSE(each.Tip().empty()) << file << " tip " << i + 1;
+            EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << file << " tip " << i + 1 << " is not code page 950";
+            EXPECT_EQ(Utf8ToCp950(text).bytes, each.Tip()) << file << " tip " << i + 1;
+        }
+    }
+}
+
+// The English file is the Chinese one translated tip by tip: as many tips, and no
+// Chinese left in any of them.
+TEST(TodayTipsTest, ShippedEnglishTipsTranslateEveryTip)
+{
+    const auto chinese = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / "todaytip.ini");
+    const auto english = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / "todaytip_en.ini");
+    ASSERT_TRUE(chinese && english);
+    ASSERT_EQ(english->Count(), chinese->Count());
+    TodayTips each = *english;
     for (int i = 0; i < each.Count(); ++i) {
         each.Show(i);
-        const std::string text = Cp950ToUtf8(each.Tip());
-        EXPECT_FALSE(each.Tip().empty()) << "tip " << i + 1;
-        EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "tip " << i + 1 << " is not code page 950";
-        EXPECT_EQ(Utf8ToCp950(text).bytes, each.Tip()) << "tip " << i + 1;
+        for (const char c : each.Tip())
+            ASSERT_TRUE(c >= 0x20 && c < 0x7F) << "tip " << i + 1 << " holds more than plain ASCII";
     }
 }
 
