@@ -54,9 +54,9 @@ constexpr ColorInt Rgb(int red, int green, int blue)
 
 // The demo colour and set: a calm sea green among warm sand and coral.
 constexpr ColorInt kDemoColor = Rgb(42, 157, 143);
-const ColorInt kDemoSet[] = {Rgb(38, 70, 83),    Rgb(42, 157, 143), Rgb(233, 196, 106), Rgb(244, 162, 97),
-                             Rgb(231, 111, 81),  Rgb(138, 177, 125), Rgb(233, 216, 166), Rgb(148, 210, 189),
-                             Rgb(10, 147, 150),  Rgb(238, 155, 0),   Rgb(202, 103, 2),   Rgb(174, 32, 18)};
+const ColorInt kDemoSet[] = {Rgb(38, 70, 83),   Rgb(42, 157, 143),  Rgb(233, 196, 106), Rgb(244, 162, 97),
+                             Rgb(231, 111, 81), Rgb(138, 177, 125), Rgb(233, 216, 166), Rgb(148, 210, 189),
+                             Rgb(10, 147, 150), Rgb(238, 155, 0),   Rgb(202, 103, 2),   Rgb(174, 32, 18)};
 
 std::string Cp950(const char* utf8)
 {
@@ -75,18 +75,17 @@ void WriteDemoFolder(const fs::path& folder)
 {
     const std::string setName = english ? "Seaside" : Cp950("海岸配色");
     std::vector<std::string> items = {english ? "Main colors " : Cp950("主色 ")};
-    for (int i = 0; i < 5; ++i)
-        items.push_back(std::to_string(kDemoSet[i]));
+    for (int i = 0; i < 5; ++i) items.push_back(std::to_string(kDemoSet[i]));
     items.push_back("-");
     items.push_back(english ? "Accents " : Cp950("點綴色 "));
-    for (int i = 5; i < 12; ++i)
-        items.push_back(std::to_string(kDemoSet[i]));
+    for (int i = 5; i < 12; ++i) items.push_back(std::to_string(kDemoSet[i]));
     fs::create_directories(folder / "colors");
     SaveSwatchFile(folder / "colors" / (Cp950ToUtf8(setName) + ".color"), items);
 
-    const std::string config = "[config]\r\nColorListStyle=1\r\nTodayTip=0\r\nCheckWebSafe=1\r\n[note]\r\n"
-                               "LastColorsName=" + setName + "\r\nLastColor=" + std::to_string(kDemoColor) +
-                               "\r\nMianFormX=40\r\nMianFormY=40\r\n";
+    const std::string config =
+        "[config]\r\nColorListStyle=1\r\nTodayTip=0\r\nCheckWebSafe=1\r\n[note]\r\n"
+        "LastColorsName=" +
+        setName + "\r\nLastColor=" + std::to_string(kDemoColor) + "\r\nMianFormX=40\r\nMianFormY=40\r\n";
     QFile file(QString::fromStdString((folder / "config.ini").string()));
     if (file.open(QIODevice::WriteOnly))
         file.write(config.data(), qint64(config.size()));
@@ -222,8 +221,7 @@ int main(int argc, char* argv[])
     main.show();
     Settle(800);
     // A few colours of the demo set in the history, the demo colour last.
-    for (int i : {4, 2, 0, 7, 3})
-        main.SetCurrentColor(kDemoSet[i], true);
+    for (int i : {4, 2, 0, 7, 3}) main.SetCurrentColor(kDemoSet[i], true);
     main.SetCurrentColor(kDemoColor, true);
 
     auto* pages = main.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
@@ -249,19 +247,23 @@ int main(int argc, char* argv[])
     GrabOpened(QStringLiteral("pagelayout"), [&] { Trigger(main, "N28"); });
     GrabOpened(QStringLiteral("contrast"), [&] { Trigger(main, "N21"); });
     GrabOpened(QStringLiteral("blindness"), [&] { Trigger(main, "N22"); });
-    GrabOpened(QStringLiteral("analysis"), [&] { Trigger(main, "N27"); }, [](QWidget* window) {
-        if (auto* tool = qobject_cast<PictureAnalysisTool*>(window)) {
-            tool->ShowPicture(DemoPicture(), QStringLiteral("seaside.png"));
-            Settle(500);
-        }
-    });
+    GrabOpened(
+        QStringLiteral("analysis"), [&] { Trigger(main, "N27"); },
+        [](QWidget* window) {
+            if (auto* tool = qobject_cast<PictureAnalysisTool*>(window)) {
+                tool->ShowPicture(DemoPicture(), QStringLiteral("seaside.png"));
+                Settle(500);
+            }
+        });
     QApplication::clipboard()->setImage(DemoPicture());
-    GrabOpened(QStringLiteral("imagepicker"), [&] { Trigger(main, "N55"); }, [](QWidget* window) {
-        if (auto* picker = qobject_cast<ImagePicker*>(window)) {
-            picker->SpeedButton2Click();
-            Settle(500);
-        }
-    });
+    GrabOpened(
+        QStringLiteral("imagepicker"), [&] { Trigger(main, "N55"); },
+        [](QWidget* window) {
+            if (auto* picker = qobject_cast<ImagePicker*>(window)) {
+                picker->SpeedButton2Click();
+                Settle(500);
+            }
+        });
     GrabOpened(QStringLiteral("wizard"), [&] { Trigger(main, "N14"); });
     GrabOpened(QStringLiteral("folders"), [&] { main.SpeedButton13Click(); });
     GrabOpened(QStringLiteral("templates"), [&] { Trigger(main, "MenuCodeTemplates"); });

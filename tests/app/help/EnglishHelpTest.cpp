@@ -27,10 +27,13 @@ namespace fs = std::filesystem;
 namespace {
 
 struct RecordedUrls {
-    RecordedUrls() : previous(SetOpenUrlHandler([this](const QUrl& url) {
-        opened << url;
-        return true;
-    })) {}
+    RecordedUrls()
+        : previous(SetOpenUrlHandler([this](const QUrl& url) {
+              opened << url;
+              return true;
+          }))
+    {
+    }
     ~RecordedUrls() { SetOpenUrlHandler(previous); }
     QList<QUrl> opened;
     OpenUrlHandler previous;
@@ -58,7 +61,8 @@ private slots:
         const QString english = "guide/en/index.html";
         const QString chinese = "guide/index.html";
         QTest::newRow("both guides") << QStringList{chinese, english} << english;
-        QTest::newRow("English guide before help.chm") << QStringList{"help.chm", chinese, english} << english;
+        QTest::newRow("English guide before help.chm")
+            << QStringList{"help.chm", chinese, english} << english;
         QTest::newRow("help.chm before the Chinese guide") << QStringList{"help.chm", chinese} << "help.chm";
         QTest::newRow("only the Chinese guide") << QStringList{chinese} << chinese;
         QTest::newRow("nothing") << QStringList{} << "";
@@ -69,8 +73,7 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QString, opened);
         MainWindowFixture f;
-        for (const QString& file : present)
-            Touch(f.Folder() / file.toStdString());
+        for (const QString& file : present) Touch(f.Folder() / file.toStdString());
         RecordedUrls urls;
         ScriptedMessageBoxes boxes;
         f.Find<QAction>("N10")->trigger();
@@ -100,7 +103,8 @@ private slots:
         QFETCH(bool, englishFile);
         QFETCH(QString, shown);
         MainWindowFixture f;
-        WriteWholeFile(f.Folder() / "todaytip.ini", QByteArray("\xA4\xA4\xA4\xE5\r\n"));  // 中文 in code page 950
+        WriteWholeFile(f.Folder() / "todaytip.ini",
+                       QByteArray("\xA4\xA4\xA4\xE5\r\n"));  // 中文 in code page 950
         if (englishFile)
             WriteWholeFile(f.Folder() / "todaytip_en.ini", QByteArray("An English tip.\r\n"));
         ScriptedMessageBoxes boxes;
@@ -115,10 +119,13 @@ private slots:
     void shippedTipsAndGuideAreChosen()
     {
         const fs::path data = PIGMORA_SHIPPED_DATA_DIR;
-        QCOMPARE(TipsFilePath(data, InterfaceLanguage::English), data / "todaytip_en.ini");
-        QCOMPARE(TipsFilePath(data, InterfaceLanguage::TraditionalChinese), data / "todaytip.ini");
-        QCOMPARE(HelpFilePath(data, InterfaceLanguage::English), data / "guide/en/index.html");
-        QCOMPARE(HelpFilePath(data, InterfaceLanguage::TraditionalChinese), data / "guide/index.html");
+        const auto text = [](const fs::path& path) { return QString::fromStdString(path.string()); };
+        QCOMPARE(text(TipsFilePath(data, InterfaceLanguage::English)), text(data / "todaytip_en.ini"));
+        QCOMPARE(text(TipsFilePath(data, InterfaceLanguage::TraditionalChinese)),
+                 text(data / "todaytip.ini"));
+        QCOMPARE(text(HelpFilePath(data, InterfaceLanguage::English)), text(data / "guide/en/index.html"));
+        QCOMPARE(text(HelpFilePath(data, InterfaceLanguage::TraditionalChinese)),
+                 text(data / "guide/index.html"));
     }
 
     void aboutBoxHasNoChineseLeft()

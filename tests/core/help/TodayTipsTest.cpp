@@ -1,7 +1,6 @@
-#include "core/help/TodayTips.h"
-
 #include <gtest/gtest.h>
 
+#include "core/help/TodayTips.h"
 #include "core/text/Cp950.h"
 #include "tests/common/TempFolder.h"
 
@@ -53,7 +52,8 @@ TEST(TodayTipsTest, OneTipAndNoTips)
 TEST(TodayTipsTest, LoadKeepsTheBytes)
 {
     const TempFolder folder;
-    const std::string tip = "\xA4\x70\xAF\xB5\xBB\x5C";  // code page 950 bytes, one with a backslash trail byte
+    const std::string tip =
+        "\xA4\x70\xAF\xB5\xBB\x5C";  // code page 950 bytes, one with a backslash trail byte
     TempFolder::Put(folder / "todaytip.ini", tip + "\r\n");
     const auto tips = TodayTips::Load(folder / "todaytip.ini");
     ASSERT_TRUE(tips);
@@ -75,7 +75,8 @@ TEST(TodayTipsTest, ShippedTipsAreCodePage950)
             each.Show(i);
             const std::string text = Cp950ToUtf8(each.Tip());
             EXPECT_FALSE(each.Tip().empty()) << file << " tip " << i + 1;
-            EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << file << " tip " << i + 1 << " is not code page 950";
+            EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos)
+                << file << " tip " << i + 1 << " is not code page 950";
             EXPECT_EQ(Utf8ToCp950(text).bytes, each.Tip()) << file << " tip " << i + 1;
         }
     }

@@ -39,8 +39,7 @@ std::set<std::string> Ids(const std::string& html)
 {
     static const std::regex id(R"re(\sid="([^"]+)")re");
     std::set<std::string> ids;
-    for (std::sregex_iterator it(html.begin(), html.end(), id), end; it != end; ++it)
-        ids.insert((*it)[1]);
+    for (std::sregex_iterator it(html.begin(), html.end(), id), end; it != end; ++it) ids.insert((*it)[1]);
     return ids;
 }
 
