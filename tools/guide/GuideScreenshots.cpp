@@ -186,10 +186,13 @@ void GrabOpened(const QString& name, const std::function<void()>& open,
 
 void Trigger(MainWindow& main, const char* action)
 {
-    if (auto* command = main.findChild<QAction*>(QString::fromLatin1(action)))
-        command->trigger();
-    else
-        std::fprintf(stderr, "guide_screenshots: no command %s\n", action), ++failures;
+    auto* command = main.findChild<QAction*>(QString::fromLatin1(action));
+    if (!command) {
+        std::fprintf(stderr, "guide_screenshots: no command %s\n", action);
+        ++failures;
+        return;
+    }
+    command->trigger();
 }
 
 }  // namespace
