@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -27,6 +30,7 @@
 #include <functional>
 
 #include "app/capture/ImagePicker.h"
+#include "app/capture/ScreenPicker.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/platform/Fonts.h"
 #include "app/platform/InterfaceStyle.h"
@@ -243,6 +247,36 @@ int main(int argc, char* argv[])
     Grab(&main, QStringLiteral("main-blocks"));
     main.ColorStyleClick(1);
     Settle(300);
+
+    // The eyedropper over the demo picture filling the screen, the pointer on the hills:
+    // its corner with the information panel and magnifier.
+    {
+        const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+        QLabel backdrop;
+        backdrop.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        backdrop.setPixmap(QPixmap::fromImage(
+            DemoPicture().scaled(desktop.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        backdrop.setGeometry(desktop);
+        backdrop.show();
+        Settle(600);
+        QCursor::setPos(desktop.width() / 4, desktop.height() * 3 / 4);
+        main.StartScreenPick(0);
+        Settle(2500);
+        if (Form2 && Form2->isVisible()) {
+            const QPixmap corner = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 560, 420);
+            const QString path = outputFolder + QStringLiteral("/eyedropper.png");
+            if (corner.save(path, "PNG", 0))
+                std::printf("%s\n", qPrintable(path));
+            else
+                ++failures;
+            Form2->Cancel();
+        } else {
+            std::fprintf(stderr, "guide_screenshots: the eyedropper did not come up\n");
+            ++failures;
+        }
+        backdrop.close();
+        Settle(800);
+    }
 
     GrabOpened(QStringLiteral("history"), [&] { Trigger(main, "N58"); });
     GrabOpened(QStringLiteral("blender"), [&] { Trigger(main, "N18"); });
