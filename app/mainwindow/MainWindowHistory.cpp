@@ -1,5 +1,7 @@
 // The main window's colour history across runs: read as the settings are, written
 // at exit once the history window has handed its entries back.
+#include <QCoreApplication>
+
 #include "app/mainwindow/MainWindow.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/WriteFailureReport.h"
@@ -11,7 +13,7 @@ void MainWindow::LoadColorHistory()
     std::string error;
     History.Restore(historyFile_.Load(History.Capacity(), &error));
     if (historyFile_.ReadFailed())
-        AppMessageBox(QStringLiteral("無法讀取歷史記錄檔，這次從空白的歷史記錄開始；為免蓋掉原有的記錄，"
+        AppMessageBox(QCoreApplication::translate("MainWindow", "無法讀取歷史記錄檔，這次從空白的歷史記錄開始；為免蓋掉原有的記錄，"
                                      "結束時不寫入歷史記錄檔：\n") +
                           QString::fromStdString(error),
                       QString(), MB_OK | MB_ICONWARNING);
@@ -29,7 +31,7 @@ void MainWindow::SaveColorHistory()
     if (!written && WriteFailureReported(ConfigPath()))
         return;
     ReportWriteResult(historyFile_.Path(), written, error,
-                      QStringLiteral("無法寫入歷史記錄檔，歷史記錄沒有儲存："));
+                      QCoreApplication::translate("MainWindow", "無法寫入歷史記錄檔，歷史記錄沒有儲存："));
 }
 
 }  // namespace pigmora

@@ -21,7 +21,7 @@ struct CodeTemplate {
 
 struct TemplatePlaceholder {
     std::string_view name;     // without braces: "okl"
-    std::string_view meaning;  // for the dialog's list (UTF-8)
+    std::string_view meaning;  // for the dialog's list (UTF-8); show it through UserText("CodeTemplates", ...)
 };
 
 // Every placeholder, grouped by model.
