@@ -1,7 +1,5 @@
 // The main window's side of the import/export wizard: the menu commands and the
 // step-by-step access to the open set through which the wizard fills it.
-#include <QCoreApplication>
-
 #include "app/interchange/PaletteWizard.h"
 #include "app/mainwindow/MainWindow.h"
 #include "app/swatch/SwatchListWidget.h"
@@ -51,7 +49,7 @@ void MainWindow::SaveOpenSet()
 void MainWindow::N14Click()
 {
     if (!IsSetOpen()) {
-        AppMessageBox(QCoreApplication::translate("MainWindow", "尚未選擇色票"), QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("尚未選擇色票"), QString(), MB_OK | MB_ICONERROR);
         return;
     }
     RunPaletteWizard(*this, PaletteExchange::ExportMode);

@@ -88,7 +88,8 @@ int ShowRealBox(const MessageBoxRequest& request)
     }
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& choice : choices)
-        buttons.emplace_back(box.addButton(QCoreApplication::translate("AppMessageBox", choice.caption), choice.role), choice.result);
+        buttons.emplace_back(box.addButton(QCoreApplication::translate("AppMessageBox", choice.caption), choice.role),
+                             choice.result);
     const std::size_t defaultButton = (request.flags & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultButton].first));
     MakeRoomForTitle(box);

@@ -2,112 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_TW">
 <context>
-    <name>CodeTemplateDialog</name>
-    <message>
-        <source>{%1}&#x3000;%2</source>
-        <extracomment>A placeholder and what it stands for, one per line of the dialog&apos;s help</extracomment>
-        <translation>{%1}  %2</translation>
-    </message>
-    <message>
-        <source>{{ 與 }}&#x3000;大括號本身</source>
-        <translation>{{ and }}  a brace itself</translation>
-    </message>
-    <message>
-        <source>刪除</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>上移</source>
-        <translation>Move Up</translation>
-    </message>
-    <message>
-        <source>下移</source>
-        <translation>Move Down</translation>
-    </message>
-    <message>
-        <source>複製範本</source>
-        <translation>Copy Templates</translation>
-    </message>
-    <message>
-        <source>新增</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>名稱</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>範本</source>
-        <translation>Template</translation>
-    </message>
-    <message>
-        <source>預覽</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>確定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>可用的預留位置：</source>
-        <translation>Placeholders you can use:</translation>
-    </message>
-    <message>
-        <source>不認得的預留位置：%1</source>
-        <translation>Unknown placeholder: %1</translation>
-    </message>
-    <message>
-        <source>第 %1 個範本沒有名稱。</source>
-        <translation>Template %1 has no name.</translation>
-    </message>
-    <message>
-        <source>範本「%1」是空的。</source>
-        <translation>Template &quot;%1&quot; is empty.</translation>
-    </message>
-    <message>
-        <source>範本「%1」含有不認得的預留位置：%2</source>
-        <translation>Template &quot;%1&quot; has an unknown placeholder: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ColorRing</name>
-    <message>
-        <source>設為 0 度</source>
-        <translation>Set to 0°</translation>
-    </message>
-    <message>
-        <source>設為 90 度</source>
-        <translation>Set to 90°</translation>
-    </message>
-    <message>
-        <source>設為 180 度</source>
-        <translation>Set to 180°</translation>
-    </message>
-    <message>
-        <source>設為 270 度</source>
-        <translation>Set to 270°</translation>
-    </message>
-</context>
-<context>
-    <name>ColorTrackBar</name>
-    <message>
-        <source>最大值</source>
-        <translation>Maximum</translation>
-    </message>
-    <message>
-        <source>中間值</source>
-        <translation>Middle</translation>
-    </message>
-    <message>
-        <source>最小值</source>
-        <translation>Minimum</translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message>
         <source>目前顏色 - 滑鼠左鍵雙擊加入色票中</source>
@@ -481,6 +375,115 @@
         <source>關於</source>
         <translation>About Pigmora</translation>
     </message>
+</context>
+<context>
+    <name>pigmora::CodeTemplateDialog</name>
+    <message>
+        <source>{%1}&#x3000;%2</source>
+        <extracomment>A placeholder and what it stands for, one per line of the dialog&apos;s help</extracomment>
+        <translation>{%1}  %2</translation>
+    </message>
+    <message>
+        <source>{{ 與 }}&#x3000;大括號本身</source>
+        <translation>{{ and }}  a brace itself</translation>
+    </message>
+    <message>
+        <source>刪除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>複製範本</source>
+        <translation>Copy Templates</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>名稱</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>範本</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>預覽</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>確定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>可用的預留位置：</source>
+        <translation>Placeholders you can use:</translation>
+    </message>
+    <message>
+        <source>不認得的預留位置：%1</source>
+        <translation>Unknown placeholder: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 個範本沒有名稱。</source>
+        <translation>Template %1 has no name.</translation>
+    </message>
+    <message>
+        <source>範本「%1」是空的。</source>
+        <translation>Template &quot;%1&quot; is empty.</translation>
+    </message>
+    <message>
+        <source>範本「%1」含有不認得的預留位置：%2</source>
+        <translation>Template &quot;%1&quot; has an unknown placeholder: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pigmora::ColorRing</name>
+    <message>
+        <source>設為 0 度</source>
+        <translation>Set to 0°</translation>
+    </message>
+    <message>
+        <source>設為 90 度</source>
+        <translation>Set to 90°</translation>
+    </message>
+    <message>
+        <source>設為 180 度</source>
+        <translation>Set to 180°</translation>
+    </message>
+    <message>
+        <source>設為 270 度</source>
+        <translation>Set to 270°</translation>
+    </message>
+</context>
+<context>
+    <name>pigmora::ColorTrackBar</name>
+    <message>
+        <source>最大值</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>中間值</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>Minimum</translation>
+    </message>
+</context>
+<context>
+    <name>pigmora::MainWindow</name>
     <message>
         <source>單色</source>
         <translation>Monochromatic</translation>
@@ -510,6 +513,30 @@
         <translation>Copy Code (without #)</translation>
     </message>
     <message>
+        <source>貼上色碼</source>
+        <translation>Paste Code</translation>
+    </message>
+    <message>
+        <source>顯示 RGB 資訊</source>
+        <translation>Show RGB Values</translation>
+    </message>
+    <message>
+        <source>顯示 HSB 資訊</source>
+        <translation>Show HSB Values</translation>
+    </message>
+    <message>
+        <source>顯示 HTML 資訊</source>
+        <translation>Show HTML Codes</translation>
+    </message>
+    <message>
+        <source>不顯示資訊</source>
+        <translation>Hide Values</translation>
+    </message>
+    <message>
+        <source>色塊風格</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
         <source>OKLCH 調色</source>
         <translation>OKLCH</translation>
     </message>
@@ -536,6 +563,22 @@ shows a short tip about it. While you are still learning Pigmora, keeping it on 
     <message>
         <source>加入到色票</source>
         <translation>Add to Swatches</translation>
+    </message>
+    <message>
+        <source>轉換成網頁安全色</source>
+        <translation>To Web-Safe Color</translation>
+    </message>
+    <message>
+        <source>轉換成反相色</source>
+        <translation>To Inverse Color</translation>
+    </message>
+    <message>
+        <source>轉換成互補色</source>
+        <translation>To Complementary Color</translation>
+    </message>
+    <message>
+        <source>亂數顏色</source>
+        <translation>Random Color</translation>
     </message>
     <message>
         <source>複製成圖片</source>
@@ -628,6 +671,18 @@ shows a short tip about it. While you are still learning Pigmora, keeping it on 
 </translation>
     </message>
     <message>
+        <source>加入目前顏色</source>
+        <translation>Add Current Color</translation>
+    </message>
+    <message>
+        <source>加入分隔線</source>
+        <translation>Add Separator</translation>
+    </message>
+    <message>
+        <source>加入文字</source>
+        <translation>Add Caption</translation>
+    </message>
+    <message>
         <source>無法重新命名色票：
 色票「%1」有防寫保護，不能覆蓋。
 %2</source>
@@ -665,7 +720,7 @@ Delete it anyway?</translation>
     </message>
 </context>
 <context>
-    <name>OkLchPage</name>
+    <name>pigmora::OkLchPage</name>
     <message>
         <source>亮度 L (%)</source>
         <translation>Lightness L (%)</translation>
