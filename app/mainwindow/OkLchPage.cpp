@@ -26,10 +26,13 @@ struct RowLayout {
     int decimals;
 };
 
+// The captions are in OkLchPage::tr's context, with the page's other texts.
 constexpr RowLayout kRows[] = {
-    {OkLchBar::Lightness, "亮度 L (%)", "EditOkL", "ColorBarOkL", 100, 2},
-    {OkLchBar::Chroma, "彩度 C", "EditOkC", "ColorBarOkC", kOkLchMaxChroma, 4},
-    {OkLchBar::Hue, "色相 H (度)", "EditOkH", "ColorBarOkH", 360, 2},
+    {OkLchBar::Lightness, QT_TRANSLATE_NOOP("pigmora::OkLchPage", "亮度 L (%)"), "EditOkL", "ColorBarOkL", 100,
+     2},
+    {OkLchBar::Chroma, QT_TRANSLATE_NOOP("pigmora::OkLchPage", "彩度 C"), "EditOkC", "ColorBarOkC",
+     kOkLchMaxChroma, 4},
+    {OkLchBar::Hue, QT_TRANSLATE_NOOP("pigmora::OkLchPage", "色相 H (度)"), "EditOkH", "ColorBarOkH", 360, 2},
 };
 
 double Component(OkLchBar kind, const OkLch& lch)
@@ -58,7 +61,7 @@ OkLchPage::OkLchPage(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const RowLayout& layout = kRows[i];
         const int y = 6 + 44 * i;
-        auto* label = new QLabel(QString::fromUtf8(layout.caption), this);
+        auto* label = new QLabel(tr(layout.caption), this);
         label->setGeometry(4, y, 100, 14);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(layout.fieldName));
@@ -128,7 +131,7 @@ void OkLchPage::SetComponent(OkLchBar kind, double value)
 void OkLchPage::Apply(const QLineEdit* typedIn)
 {
     const GamutMapped mapped = GamutMapToSrgb(current_);
-    note_->setText(QStringLiteral("此顏色超出 sRGB 色域，已降低彩度對應到色域內"));
+    note_->setText(tr("此顏色超出 sRGB 色域，已降低彩度對應到色域內"));
     note_->setVisible(mapped.adjusted);
     ShowValues(typedIn);
     const Rgb rgb = ToRgb8(mapped.color);

@@ -68,7 +68,7 @@ InterfaceLanguage ActiveInterfaceLanguage()
 bool CheckCodePage(bool available)
 {
     if (!available)
-        AppMessageBox(QStringLiteral("系統的字碼轉換（iconv）沒有 CP950（Big5）字碼頁。\n"
+        AppMessageBox(QCoreApplication::translate("Language", "系統的字碼轉換（iconv）沒有 CP950（Big5）字碼頁。\n"
                                      "中文的色票名稱、設定與文字都無法讀寫，這些色票不會出現在清單中。\n"
                                      "請安裝 glibc 的字碼轉換模組（gconv 的 BIG5，Debian 的 libc6 套件附帶）。"),
                       QString(), MB_OK | MB_ICONERROR);
