@@ -156,6 +156,9 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
 QByteArray OutputPictureFormat(const QString& output)
 {
     const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
+    // Written by our own code: asking Qt would load every image plugin and the
+    // libraries behind them, a good part of a large PNG's conversion time.
+    if (suffix == "bmp" || suffix == "png") return suffix;
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
     return suffix;
 }
@@ -216,17 +219,32 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     if (ConvertPixelsForBlindness(pixels, count, type, converting) == ConversionOutcome::Cancelled)
         return {PictureJobStatus::Cancelled, {}};
 
+    if (format == "png") {
+        // The bands go to the file as they come, with no copy of the whole file.
+        SafeFileWriter writer;
+        std::string error;
+        if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
+            return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+        PngBandOptions options;
+        options.alpha = image.format() == QImage::Format_ARGB32;
+        options.threads = control.threads;
+        std::uint64_t offset = 0;
+        const bool encoded = WritePngInBands(pixels, image.width(), image.height(), options,
+                                             [&writer, &offset](std::string_view piece) {
+                                                 writer.WriteAt(offset, piece);  // a failure is reported by the commit
+                                                 offset += piece.size();
+                                             });
+        if (!encoded) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+        image = QImage();
+        if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
+        return CommitPictureOutput(writer, control);
+    }
+
     std::string bytes;
     try {
         if (bmp) {
             bytes = EncodeBmp24(pixels, image.width(), image.height());
             if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
-        } else if (format == "png") {
-            PngBandOptions options;
-            options.alpha = image.format() == QImage::Format_ARGB32;
-            options.threads = control.threads;
-            bytes = EncodePngInBands(pixels, image.width(), image.height(), options);
-            if (bytes.empty()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
         } else {
             QByteArray encoded;
             QBuffer buffer(&encoded);

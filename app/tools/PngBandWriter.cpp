@@ -243,11 +243,12 @@ void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows,
 
 }  // namespace
 
-std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options)
+bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options,
+                     const std::function<void(std::string_view piece)>& put)
 {
     // PNG sizes are at most 2^31 - 1; a band's bytes must fit one deflate call.
     const std::uint64_t rowBytes = static_cast<std::uint64_t>(width) * (options.alpha ? 4 : 3) + 1;
-    if (width <= 0 || height <= 0 || rowBytes * kBandRows > 0x7FFFFFFFu) return {};
+    if (width <= 0 || height <= 0 || rowBytes * kBandRows > 0x7FFFFFFFu) return false;
     try {
         const int bandCount = (height + kBandRows - 1) / kBandRows;
         std::vector<Band> bands(static_cast<std::size_t>(bandCount));
@@ -276,16 +277,12 @@ std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height,
         work();
         for (std::thread& helper : helpers) helper.join();
 
-        std::size_t chunksSize = 0;
         uLong adler = 1;
         for (const Band& band : bands) {
-            if (!band.ok) return {};
-            chunksSize += band.chunk.size();
+            if (!band.ok) return false;
             adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawSize));
         }
-        std::string file;
-        file.reserve(chunksSize + 128);
-        file.append("\x89PNG\r\n\x1a\n", 8);
+        std::string head("\x89PNG\r\n\x1a\n", 8);
         std::array<unsigned char, 13> header{};
         for (int i = 0; i < 4; ++i) {
             header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
@@ -293,19 +290,35 @@ std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height,
         }
         header[8] = 8;                        // bits per sample
         header[9] = options.alpha ? 6 : 2;    // RGBA or RGB
-        PutChunk(file, "IHDR", header.data(), header.size());
+        PutChunk(head, "IHDR", header.data(), header.size());
         // The zlib stream, cut into IDAT chunks where it suits: its header (32 K window,
         // fastest), the bands' segments, and the Adler-32 of all the rows.
         const unsigned char zlibHeader[2] = {0x78, 0x01};
-        PutChunk(file, "IDAT", zlibHeader, sizeof zlibHeader);
-        for (Band& band : bands) {
-            file += band.chunk;
-            std::string().swap(band.chunk);
-        }
+        PutChunk(head, "IDAT", zlibHeader, sizeof zlibHeader);
+        std::string tail;
         unsigned char trailer[4];
         for (int i = 0; i < 4; ++i) trailer[i] = static_cast<unsigned char>(adler >> (24 - 8 * i));
-        PutChunk(file, "IDAT", trailer, sizeof trailer);
-        PutChunk(file, "IEND", nullptr, 0);
+        PutChunk(tail, "IDAT", trailer, sizeof trailer);
+        PutChunk(tail, "IEND", nullptr, 0);
+
+        put(head);
+        for (Band& band : bands) {
+            put(band.chunk);
+            std::string().swap(band.chunk);
+        }
+        put(tail);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options)
+{
+    try {
+        std::string file;
+        if (!WritePngInBands(pixels, width, height, options, [&file](std::string_view piece) { file += piece; }))
+            return {};
         return file;
     } catch (const std::bad_alloc&) {
         return {};

@@ -7,7 +7,9 @@
 // pictures and photographs alike.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace pigmora {
 
@@ -16,8 +18,13 @@ struct PngBandOptions {
     unsigned threads = 0;  // 0: one per core
 };
 
-// Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Returns the
-// whole file; empty when the size cannot be a PNG or the memory runs out.
+// Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Hands the
+// file to `put` in pieces, in order, on the calling thread; false when the size
+// cannot be a PNG or the memory runs out (then nothing is handed, or what was is of no use).
+bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options,
+                     const std::function<void(std::string_view piece)>& put);
+
+// The same as one string: empty when the size cannot be a PNG or the memory runs out.
 std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options = {});
 
 }  // namespace pigmora

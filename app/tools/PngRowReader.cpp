@@ -1,6 +1,7 @@
 #include "app/tools/PngRowReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -115,8 +116,12 @@ struct PngRowReader::State {
     // The quick path for 8-bit RGB and RGBA without interlace, the kind of every
     // screen picture: libpng reads the header, ISA-L inflates the image data (several
     // times faster than zlib), and the rows are unfiltered here.
+    png_byte fileBitDepth = 0;
+    png_byte fileColorType = 0;
     bool quick = false;
-    std::vector<unsigned char> deflated;  // every IDAT's data, in order
+    const unsigned char* mapped = nullptr;  // the whole file, read where the system keeps it
+    std::vector<std::pair<const unsigned char*, std::uint32_t>> imageData;  // each IDAT's data, in order
+    std::size_t nextData = 0;
     std::unique_ptr<inflate_state> inflater;
     std::vector<unsigned char> filtered;  // a band of rows as inflated, each with its filter byte
     std::vector<unsigned char> rowPair;   // the row above and the current one, unfiltered
@@ -132,6 +137,19 @@ struct PngRowReader::State {
     // Warnings (a wrong checksum of an ancillary chunk, unknown text) leave the picture whole.
     static void Warning(png_structp, png_const_charp) {}
 
+    // Puts the next IDAT's data before the inflater when it has used up the last;
+    // false when there is none left.
+    friend bool FeedImageData(State& s)
+    {
+        while (s.inflater->avail_in == 0) {
+            if (s.nextData == s.imageData.size()) return false;
+            s.inflater->next_in = const_cast<unsigned char*>(s.imageData[s.nextData].first);
+            s.inflater->avail_in = s.imageData[s.nextData].second;
+            ++s.nextData;
+        }
+        return true;
+    }
+
     Status Fail(Status status, std::string text)
     {
         message = std::move(text);
@@ -143,6 +161,7 @@ PngRowReader::PngRowReader() : state_(std::make_unique<State>()) {}
 
 PngRowReader::~PngRowReader()
 {
+    if (state_->mapped != nullptr) ::munmap(const_cast<unsigned char*>(state_->mapped), state_->fileSize);
     if (state_->png != nullptr) png_destroy_read_struct(&state_->png, &state_->info, nullptr);
     if (state_->file != nullptr) std::fclose(state_->file);
 }
@@ -195,6 +214,9 @@ PngRowReader::Status PngRowReader::Open(const std::string& path)
     if (width * height * 4 > s.memoryLimit)
         return s.Fail(Status::OutOfMemory, std::to_string(width) + " x " + std::to_string(height) + " pixels");
 
+    // The kind as the file holds it: the transforms below change what libpng reports.
+    s.fileBitDepth = png_get_bit_depth(s.png, s.info);
+    s.fileColorType = png_get_color_type(s.png, s.info);
     // Every kind of pixel comes out as 8-bit blue, green, red, alpha.
     png_set_expand(s.png);  // palette to RGB, small grey to 8 bits, transparency to alpha
     png_set_scale_16(s.png);
@@ -213,45 +235,32 @@ PngRowReader::Status PngRowReader::Open(const std::string& path)
 PngRowReader::Status PngRowReader::StartQuickPath()
 {
     State& s = *state_;
-    const png_byte type = png_get_color_type(s.png, s.info);
-    if (png_get_bit_depth(s.png, s.info) != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
+    const png_byte type = s.fileColorType;
+    if (s.fileBitDepth != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
         png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE || png_get_valid(s.png, s.info, PNG_INFO_tRNS) != 0)
         return Status::Ready;  // libpng reads the rows
     // The image data: IDAT chunks one after another, each with a sound checksum, as
-    // libpng requires. Anything else is left to libpng and its messages.
-    const int fd = ::fileno(s.file);
-    std::vector<unsigned char> data;
-    bool seen = false;
-    for (std::uint64_t at = 8;;) {
-        unsigned char header[8];
-        if (::pread(fd, header, 8, static_cast<off_t>(at)) != 8) return Status::Ready;
-        const std::uint32_t length = BigEndian(header);
-        const bool idat = std::memcmp(header + 4, "IDAT", 4) == 0;
-        if (idat) {
-            const std::size_t from = data.size();
-            data.resize(from + 4 + length + 4);
-            std::memcpy(data.data() + from, header + 4, 4);
-            if (::pread(fd, data.data() + from + 4, length + 4, static_cast<off_t>(at + 8)) !=
-                static_cast<ssize_t>(length + 4))
-                return Status::Ready;
-            if (crc32_gzip_refl(0, data.data() + from, length + 4) != BigEndian(data.data() + from + 4 + length))
+    // libpng requires. Anything else is left to libpng and its messages. The chunks
+    // were found inside the file when it was opened.
+    void* mapping = ::mmap(nullptr, s.fileSize, PROT_READ, MAP_PRIVATE, ::fileno(s.file), 0);
+    if (mapping == MAP_FAILED) return Status::Ready;
+    s.mapped = static_cast<const unsigned char*>(mapping);
+    for (std::uint64_t at = 8; at + 12 <= s.fileSize;) {
+        const unsigned char* chunk = s.mapped + at;
+        const std::uint32_t length = BigEndian(chunk);
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
+            if (crc32_gzip_refl(0, chunk + 4, std::uint64_t{length} + 4) != BigEndian(chunk + 8 + length))
                 return s.Fail(Status::Damaged, "IDAT: CRC error");
-            // Keep the data alone: drop the type before it and the checksum behind it.
-            std::memmove(data.data() + from, data.data() + from + 4, length);
-            data.resize(from + length);
-            seen = true;
-        } else if (seen || std::memcmp(header + 4, "IEND", 4) == 0) {
+            s.imageData.emplace_back(chunk + 8, length);
+        } else if (!s.imageData.empty() || std::memcmp(chunk + 4, "IEND", 4) == 0) {
             break;
         }
         at += 8 + std::uint64_t{length} + 4;
     }
-    if (!seen || data.size() > 0xFFFFFFFFu) return Status::Ready;
-    s.deflated = std::move(data);
+    if (s.imageData.empty()) return Status::Ready;
     s.inflater = std::make_unique<inflate_state>();
     isal_inflate_init(s.inflater.get());
     s.inflater->crc_flag = ISAL_ZLIB;
-    s.inflater->next_in = s.deflated.data();
-    s.inflater->avail_in = static_cast<std::uint32_t>(s.deflated.size());
     s.pixelBytes = type == PNG_COLOR_TYPE_RGB ? 3 : 4;
     const std::size_t rowSize = png_get_image_width(s.png, s.info) * s.pixelBytes;
     s.rowPair.assign(2 * (kRowLead + rowSize), 0);
@@ -269,8 +278,11 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
     inflater.next_out = s.filtered.data();
     inflater.avail_out = static_cast<std::uint32_t>(s.filtered.size());
     while (inflater.avail_out > 0) {
-        if (!Inflate(inflater)) return s.Fail(Status::Damaged, "IDAT: invalid compressed data");
-        if (inflater.avail_out > 0 && (inflater.avail_in == 0 || inflater.block_state == ISAL_BLOCK_FINISH))
+        // With the data used up, the inflater may still hold the last bits it read.
+        const bool more = FeedImageData(s);
+        if (!Inflate(inflater))
+            return s.Fail(Status::Damaged, more ? "IDAT: invalid compressed data" : "Not enough image data");
+        if (inflater.avail_out > 0 && inflater.block_state == ISAL_BLOCK_FINISH)
             return s.Fail(Status::Damaged, "Not enough image data");
     }
     unsigned char* above = s.rowPair.data() + kRowLead;
@@ -309,9 +321,9 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
         while (inflater.block_state != ISAL_BLOCK_FINISH) {
             inflater.next_out = spare;
             inflater.avail_out = sizeof spare;
-            if (!Inflate(inflater)) return s.Fail(Status::Damaged, "IDAT: invalid compressed data");
-            if (inflater.block_state != ISAL_BLOCK_FINISH && inflater.avail_in == 0 && inflater.avail_out > 0)
-                return s.Fail(Status::Damaged, "IDAT: the image data ends too soon");
+            const bool more = FeedImageData(s);
+            if (!Inflate(inflater))
+                return s.Fail(Status::Damaged, more ? "IDAT: invalid compressed data" : "IDAT: the image data ends too soon");
         }
         s.rowsReadInPass = 0;
         s.pass = 1;
