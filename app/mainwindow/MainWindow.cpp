@@ -20,6 +20,7 @@
 #include "app/mainwindow/ColorTrackBar.h"
 #include "app/mainwindow/OkLchPage.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/Language.h"
 #include "app/platform/WindowGoneWait.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
@@ -195,10 +196,29 @@ void MainWindow::FormCreate()
         ComboBox1Change();
     }
 
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        FitLongerTexts();
     ParkWebPalette();
     SetClientHeight(kNormalClientHeight);
     CentreFrame();
     PaintGradientStrip();
+}
+
+void MainWindow::FitLongerTexts()
+{
+    // The field captions sit above their fields and bars, with room to their right.
+    for (QLabel* caption : {ui_->EditRedLabel, ui_->EditGreenLabel, ui_->EditBlueLabel, ui_->EditHLabel,
+                            ui_->EditSLabel, ui_->EditBLabel, ui_->EditS2Label, ui_->EditB2Label})
+        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+    // The ring page's harmony row: caption and choices share the width up to the
+    // right edge of the check box below them.
+    QLabel* caption = ui_->LabelStyle;
+    QComboBox* harmony = ui_->ComboBox2;
+    const int right = ui_->CheckBox2->geometry().right();
+    caption->resize(caption->sizeHint().width(), caption->height());
+    const int left = caption->geometry().right() + 5;
+    const int wanted = std::max(harmony->sizeHint().width(), harmony->width());
+    harmony->setGeometry(left, harmony->y(), std::min(wanted, right - left), harmony->height());
 }
 
 void MainWindow::BuildPopupMenus()

@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>色環不受濃度及亮度影響</source>
-        <translation>Ring ignores saturation and brightness</translation>
+        <translation>Ring shows pure hues</translation>
     </message>
     <message>
         <source>色票 :</source>
-        <translation>Swatches:</translation>
+        <translation>Set:</translation>
     </message>
     <message>
         <source>色票清單</source>
