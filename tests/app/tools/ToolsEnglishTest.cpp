@@ -58,6 +58,19 @@ QString LabelText(QWidget* window, const char* name)
     return FindIn<QLabel>(*window, QString::fromLatin1(name))->text();
 }
 
+// The Chinese texts a tool shows. The result lists' own editing menus belong to the
+// swatch list and are never opened in a tool (a result list shows the tool's menu or
+// none), so they are left to the swatch list's checks.
+QStringList ChineseTextsOfTool(const QWidget* window)
+{
+    QStringList found = ChineseTextsShownBy(window);
+    for (const SwatchListWidget* list : window->findChildren<SwatchListWidget*>())
+        for (const QMenu* menu : list->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            for (const QString& text : ChineseTextsShownBy(menu))
+                found.removeAll(text);
+    return found;
+}
+
 // "object name: text" for every caption longer than the room its control has: a
 // label's lines wider than the label (or wrapped lines taller), a button, check box
 // or list box narrower than it asks to be, a group title wider than its frame.
@@ -98,6 +111,13 @@ void CloseAll(QWidget* window)
 }  // namespace
 
 Q_DECLARE_METATYPE(OpenTool)
+
+// Fails naming every text found.
+#define EXPECT_NONE(found)                                              \
+    do {                                                                \
+        const QStringList list = (found);                               \
+        QVERIFY2(list.isEmpty(), qPrintable(list.join(QStringLiteral(" | ")))); \
+    } while (false)
 
 class ToolsEnglishTest : public QObject {
     Q_OBJECT
@@ -140,11 +160,12 @@ private slots:
         host.current = MakeColor(200, 40, 40);
         QPointer<QWidget> window = open(host);
         QVERIFY(window);
+        QCoreApplication::processEvents();  // a window with a layout fits it to its texts
         QCOMPARE(window->windowTitle(), title);
         // Result menus, hidden tabs and the labels shown only while converting are
         // children of the window and are searched as well.
-        QCOMPARE(ChineseTextsShownBy(window), QStringList());
-        QCOMPARE(TextsCutOff(window), QStringList());
+        EXPECT_NONE(ChineseTextsOfTool(window));
+        EXPECT_NONE(TextsCutOff(window));
         CloseAll(window);
         QVERIFY(!window);
     }
@@ -187,8 +208,8 @@ private slots:
         QCOMPARE(LabelText(tool, "LabelWcagLarge"), large);
         QVERIFY(LabelText(tool, "LabelWcag").startsWith("WCAG 2.2 contrast ratio: "));
         QVERIFY(LabelText(tool, "LabBlind8").startsWith("Achromatomaly: "));
-        QCOMPARE(ChineseTextsShownBy(tool), QStringList());
-        QCOMPARE(TextsCutOff(tool), QStringList());
+        EXPECT_NONE(ChineseTextsOfTool(tool));
+        EXPECT_NONE(TextsCutOff(tool));
         CloseAll(tool);
     }
 
@@ -201,8 +222,8 @@ private slots:
         const QString dragPrompt = LabelText(window, "LabPrompt");
         automatic->click();
         QCOMPARE(LabelText(window, "LabPrompt"), QString("Change the current color for a suggested scheme"));
-        QCOMPARE(ChineseTextsShownBy(window), QStringList());
-        QCOMPARE(TextsCutOff(window), QStringList());
+        EXPECT_NONE(ChineseTextsOfTool(window));
+        EXPECT_NONE(TextsCutOff(window));
         automatic->click();
         QCOMPARE(LabelText(window, "LabPrompt"), dragPrompt);
         QCOMPARE(dragPrompt, QString("Drag the current color onto a part of the preview"));
