@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/platform/Desktop.h"
+#include "app/platform/Language.h"
 #include "app/platform/PointerNudge.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
@@ -259,6 +260,14 @@ void ScreenPicker::BuildPanel()
     SpeedButton1_->setAutoRaise(true);
     SpeedButton1_->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButton1_, &QToolButton::clicked, this, &ScreenPicker::SaveCaptured);
+    // The panel was drawn for the Chinese caption; under English the save button, the
+    // list below it and the panel widen by what the longer caption needs.
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English) {
+        const int grow = std::max(0, SpeedButton1_->sizeHint().width() - SpeedButton1_->width());
+        SpeedButton1_->resize(SpeedButton1_->width() + grow, SpeedButton1_->height());
+        ColorList1_->resize(ColorList1_->width() + grow, ColorList1_->height());
+        multiPanelWidth_ = kMultiPanelWidth + grow;
+    }
 }
 
 void ScreenPicker::CaptureAndShow()
@@ -303,7 +312,7 @@ void ScreenPicker::showEvent(QShowEvent* event)
 void ScreenPicker::FormShow()
 {
     MouseHeld = false;
-    Panel1_->resize(PickMode == 1 ? kMultiPanelWidth : kSinglePanelWidth, kPanelHeight);
+    Panel1_->resize(PickMode == 1 ? multiPanelWidth_ : kSinglePanelWidth, kPanelHeight);
     PlacePanel(corner_);
     ColorList1_->ClearItems(false);
     ColorList1_->ListBox()->setFocus();

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>從剪貼簿貼上</source>
-        <translation>Paste from Clipboard</translation>
+        <translation>Paste Picture</translation>
     </message>
     <message>
         <source>倍</source>

@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>這不是 %1 格式的檔案。</source>
-        <translation>This is not a %1 file.</translation>
+        <translation>This file is not in %1 format.</translation>
     </message>
     <message>
         <source>檔案不完整，在顏色資料中途結束。</source>
@@ -147,15 +147,15 @@
     <message numerus="yes">
         <source>%1 檔案無法保存色票中的 %n 個文字項目，已省略。</source>
         <translation>
-            <numerusform>A %1 file cannot hold captions: %n caption of the set was left out.</numerusform>
-            <numerusform>A %1 file cannot hold captions: %n captions of the set were left out.</numerusform>
+            <numerusform>%1 files cannot hold captions: %n caption of the set was left out.</numerusform>
+            <numerusform>%1 files cannot hold captions: %n captions of the set were left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 檔案無法保存色票中的 %n 條分隔線，已省略。</source>
         <translation>
-            <numerusform>A %1 file cannot hold separators: %n separator of the set was left out.</numerusform>
-            <numerusform>A %1 file cannot hold separators: %n separators of the set were left out.</numerusform>
+            <numerusform>%1 files cannot hold separators: %n separator of the set was left out.</numerusform>
+            <numerusform>%1 files cannot hold separators: %n separators of the set were left out.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
