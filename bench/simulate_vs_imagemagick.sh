@@ -10,7 +10,8 @@
 #     installed and read back by ImageMagick.
 #
 #   bench/simulate_vs_imagemagick.sh [path/to/pigmora] [RUNS] [jpeg|png]
-# The last argument runs one of the two comparisons alone.
+# The last argument runs one of the two comparisons alone. SCREEN_PNG=path races on
+# that PNG (a real screenshot, say) instead of the one made here.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,16 +38,20 @@ if [ "$only" != png ]; then
     echo "JPEG input: $(identify -format '%w x %h, %b' "$work/in.jpg")"
 fi
 
-# A screen picture as a web page gives one: a bar, a column of text, a photograph and
-# a gradient on a light background, 8-bit RGB.
-awk 'BEGIN { srand(3); split("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua colour swatch palette picker", w, " ");
-             for (i = 0; i < 2500; i++) printf "%s ", w[int(rand() * 25) + 1] }' >"$work/text.txt"
-"$magick" -size 3840x2160 xc:'#f3f3f3' \
-    \( -size 1600x1800 -background white -fill '#222222' -pointsize 22 caption:@"$work/text.txt" \) -geometry +100+220 -composite \
-    \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
-    \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
-    -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
-    -depth 8 -alpha off PNG24:"$work/screen.png"
+if [ -n "${SCREEN_PNG:-}" ]; then
+    cp "$SCREEN_PNG" "$work/screen.png"
+else
+    # A screen picture as a web page gives one: a bar, a column of text, a photograph and
+    # a gradient on a light background, 8-bit RGB.
+    awk 'BEGIN { srand(3); split("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua colour swatch palette picker", w, " ");
+                 for (i = 0; i < 2500; i++) printf "%s ", w[int(rand() * 25) + 1] }' >"$work/text.txt"
+    "$magick" -size 3840x2160 xc:'#f3f3f3' \
+        \( -size 1600x1800 -background white -fill '#222222' -pointsize 22 caption:@"$work/text.txt" \) -geometry +100+220 -composite \
+        \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
+        \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
+        -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
+        -depth 8 -alpha off PNG24:"$work/screen.png"
+fi
 echo "PNG input: $(identify -format '%w x %h, %b' "$work/screen.png")"
 
 # A widely used linear protanopia matrix.
@@ -91,9 +96,9 @@ fi
 [ "$only" = jpeg ] && exit 0
 
 read -r pigmora_time magick_time pigmora_cpu magick_cpu < <(race "$work/screen.png" png)
-report "PNG -> PNG, 3840 x 2160" 10 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
+report "PNG -> PNG, $(identify -format '%w x %h' "$work/screen.png")" 10 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
 if command -v pngcheck >/dev/null; then pngcheck -q "$work/pigmora.png" && echo "  pngcheck: Pigmora's PNG is valid"; fi
-[ "$(identify -format '%w x %h' "$work/pigmora.png")" = "3840 x 2160" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
+[ "$(identify -format '%w x %h' "$work/pigmora.png")" = "$(identify -format '%w x %h' "$work/screen.png")" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
 "$magick" "$work/pigmora.png" PNG24:"$work/pigmora-by-magick.png"
 printf '  sizes: Pigmora %s bytes, ImageMagick %s bytes, ImageMagick writing Pigmora'"'"'s pixels %s bytes\n' \
     "$(stat -c %s "$work/pigmora.png")" "$(stat -c %s "$work/magick.png")" "$(stat -c %s "$work/pigmora-by-magick.png")"

@@ -11,7 +11,10 @@
 #include <QImageWriter>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 #include <new>
+#include <system_error>
 
 #include "app/tools/JpegPictureConversion.h"
 #include "app/tools/PngBandWriter.h"
@@ -68,7 +71,15 @@ QImage PictureMemory(int width, int height, QImage::Format format)
                   [](void* pixels) { std::free(pixels); }, memory);
 }
 
-std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control)
+// A writer that follows the reading band by band: told where the pixels are once
+// they are allocated, then how many rows from the top are final.
+struct RowFollower {
+    std::function<void(const QImage& pixels, bool alpha)> start;
+    std::atomic<int>* rowsReady = nullptr;
+};
+
+std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control,
+                                               const RowFollower* follower)
 {
     PngRowReader reader;
     reader.SetMemoryLimit(kPictureMemoryLimit);
@@ -87,6 +98,7 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
     std::vector<unsigned char*> lines(static_cast<std::size_t>(kBandRows));
     const auto pixels = static_cast<std::uint64_t>(rows.width()) * static_cast<std::uint64_t>(rows.height());
     ProgressShare progress(control.progress, 0, 100);
+    if (follower != nullptr) follower->start(rows, reader.HasAlpha());
     for (int pass = 0; pass < reader.Passes(); ++pass) {
         for (int first = 0; first < rows.height(); first += kBandRows) {
             if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
@@ -96,6 +108,10 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
                 status != PngRowReader::Status::Ready)
                 return failure(status);
             progress.Report(reader.PixelsRead(), pixels);
+            if (follower != nullptr && pass == reader.Passes() - 1) {
+                follower->rowsReady->store(first + count, std::memory_order_release);
+                follower->rowsReady->notify_all();
+            }
         }
     }
     if (!reader.HasAlpha()) rows.reinterpretAsFormat(QImage::Format_RGB32);
@@ -137,10 +153,11 @@ PictureJobResult ReadPictureWithQt(const QString& source, QImage& image)
 }
 
 // Reads the picture as 32-bit pixels 0xAARRGGBB, one row after another with no gap.
-PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control)
+PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control,
+                             const RowFollower* follower = nullptr)
 {
     std::optional<PictureJobResult> read = ReadJpegPicture(source, image, control);
-    if (!read) read = ReadPngPicture(source, image, control);
+    if (!read) read = ReadPngPicture(source, image, control, follower);
     if (!read) read = ReadPictureWithQt(source, image);
     if (read->status != PictureJobStatus::Done) return *read;
     const QImage::Format format = keepAlpha && image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
@@ -149,6 +166,84 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
         if (image.isNull()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory to convert the pixels")};
     }
     return {};
+}
+
+// PNG output: the bands are converted and deflated on every core while the picture
+// is still being read (a PNG source tells the writer each band it finished), and go
+// to the file as they come, with no copy of the whole file.
+PictureJobResult ConvertToPng(const QString& source, const QString& output, int type, const ConversionControl& control)
+{
+    SafeFileWriter writer;
+    std::string error;
+    if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
+        return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    const BlindPixelConverter converter(type);
+    std::atomic<int> rowsReady{0};
+    const uchar* encoding = nullptr;  // the pixels the encoder works on
+    bool encoded = false;
+    std::uint64_t offset = 0;
+    std::function<void()> encode;
+    std::thread encoder;
+    const auto start = [&](const QImage& pixels, bool alpha) {
+        encoding = pixels.constBits();
+        PngBandOptions options;
+        options.alpha = alpha;
+        options.threads = control.threads;
+        options.rowsReady = &rowsReady;
+        options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
+        encode = [&, words = reinterpret_cast<const std::uint32_t*>(encoding), width = pixels.width(),
+                  height = pixels.height(), options] {
+            encoded = WritePngInBands(words, width, height, options, [&writer, &offset](std::string_view piece) {
+                writer.WriteAt(offset, piece);  // a failure is reported by the commit
+                offset += piece.size();
+            });
+        };
+        try {
+            encoder = std::thread(encode);
+        } catch (const std::system_error&) {
+            // no thread to spare: the encoding runs once the picture is read
+        }
+    };
+    // Tells the encoder how many rows are final (-1: none, stop) and waits for it.
+    const auto finish = [&](int rows) {
+        rowsReady.store(rows, std::memory_order_release);
+        rowsReady.notify_all();
+        if (encoder.joinable())
+            encoder.join();
+        else if (rows >= 0 && encode)
+            encode();
+    };
+
+    QImage image;
+    ProgressShare readShare(control.progress, 0, kReadPercent);
+    ConversionControl reading = control;
+    reading.progress = readShare.AsCallback();
+    const RowFollower follower{start, &rowsReady};
+    PictureJobResult read;
+    try {
+        read = ReadPicture(source, true, image, reading, &follower);
+    } catch (...) {
+        finish(-1);
+        throw;
+    }
+    if (read.status != PictureJobStatus::Done || Cancelled(control)) {
+        finish(-1);
+        if (read.status != PictureJobStatus::Done) return read;
+        return {PictureJobStatus::Cancelled, {}};
+    }
+    if (encoding != nullptr && encoding != image.constBits()) {
+        // The reader's pixels were replaced after all: encode those that stand.
+        finish(-1);
+        encode = nullptr;
+        rowsReady.store(0);
+    }
+    if (encoding == nullptr || !encode) start(image, image.format() == QImage::Format_ARGB32);  // read whole
+    finish(image.height());
+    ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
+    if (!encoded) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+    image = QImage();
+    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
+    return CommitPictureOutput(writer, control);
 }
 
 }  // namespace
@@ -200,6 +295,8 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
         if (std::optional<PictureJobResult> done = ConvertJpegToBmp(source, output, type, control)) return *done;
     }
 
+    if (format == "png") return ConvertToPng(source, output, type, control);
+
     QImage image;
     const bool keepAlpha = !bmp && format != "jpg" && format != "jpeg";
     // The reading is the first half of the bar, the conversion the second.
@@ -218,27 +315,6 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     converting.progress = convertShare.AsCallback();
     if (ConvertPixelsForBlindness(pixels, count, type, converting) == ConversionOutcome::Cancelled)
         return {PictureJobStatus::Cancelled, {}};
-
-    if (format == "png") {
-        // The bands go to the file as they come, with no copy of the whole file.
-        SafeFileWriter writer;
-        std::string error;
-        if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
-            return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
-        PngBandOptions options;
-        options.alpha = image.format() == QImage::Format_ARGB32;
-        options.threads = control.threads;
-        std::uint64_t offset = 0;
-        const bool encoded = WritePngInBands(pixels, image.width(), image.height(), options,
-                                             [&writer, &offset](std::string_view piece) {
-                                                 writer.WriteAt(offset, piece);  // a failure is reported by the commit
-                                                 offset += piece.size();
-                                             });
-        if (!encoded) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
-        image = QImage();
-        if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
-        return CommitPictureOutput(writer, control);
-    }
 
     std::string bytes;
     try {

@@ -165,10 +165,11 @@ struct Band {
 // What one thread needs for its bands, made once and kept from band to band (fresh
 // pages cost a fault each, more than the work on them).
 struct Workspace {
-    Workspace(std::size_t rowSize, std::size_t rows)
+    Workspace(std::size_t width, std::size_t rowSize, std::size_t rows)
         : filtered(new unsigned char[(rowSize + 1) * rows]),
           scratch(new unsigned char[(kRowLead + rowSize) * 2 + rowSize * kFilterCount]),
           levelBuffer(new unsigned char[kIsalLevelBuffer]),
+          rowWords(new std::uint32_t[width]),
           deflatedSize(DeflatedBound((rowSize + 1) * rows)),
           deflated(new unsigned char[deflatedSize])
     {
@@ -179,6 +180,7 @@ struct Workspace {
     std::unique_ptr<unsigned char[]> filtered;
     std::unique_ptr<unsigned char[]> scratch;
     std::unique_ptr<unsigned char[]> levelBuffer;
+    std::unique_ptr<std::uint32_t[]> rowWords;  // a row's pixels, transformed
     std::size_t deflatedSize;
     std::unique_ptr<unsigned char[]> deflated;
 };
@@ -186,9 +188,19 @@ struct Workspace {
 // One band as raw deflate data that ends on a byte boundary (the last band ends the
 // stream), in an IDAT chunk of its own. The row above the band is its first row's Up
 // reference, as in the file.
-void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows, bool last, bool alpha,
+void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows, bool last, const PngBandOptions& options,
                  Workspace& space, Band& band)
 {
+    const bool alpha = options.alpha;
+    const auto unpack = [&](int row, unsigned char* out) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        if (options.transform) {
+            std::memcpy(space.rowWords.get(), from, static_cast<std::size_t>(width) * 4);
+            options.transform(space.rowWords.get(), static_cast<std::size_t>(width));
+            from = space.rowWords.get();
+        }
+        UnpackRow(from, width, alpha, out);
+    };
     const std::size_t pixelBytes = alpha ? 4 : 3;
     const std::size_t rowSize = static_cast<std::size_t>(width) * pixelBytes;
     const std::size_t stride = kRowLead + rowSize;
@@ -200,13 +212,12 @@ void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows,
     std::memset(current - kRowLead, 0, kRowLead);
     std::array<unsigned char*, kFilterCount> candidates{};
     for (std::size_t f = 0; f < kFilterCount; ++f) candidates[f] = space.scratch.get() + stride * 2 + rowSize * f;
-    const auto rowPixels = [&](int row) { return pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width); };
     if (firstRow > 0)
-        UnpackRow(rowPixels(firstRow - 1), width, alpha, above);
+        unpack(firstRow - 1, above);
     else
         std::memset(above, 0, rowSize);
     for (int r = 0; r < rows; ++r) {
-        UnpackRow(rowPixels(firstRow + r), width, alpha, current);
+        unpack(firstRow + r, current);
         // The filter whose bytes have the smallest sum taken as signed values: the
         // usual guess at what deflates best, which photographs need (Paeth) as much
         // as flat screen areas (Sub, Up).
@@ -256,11 +267,20 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
         const std::size_t rowSize = static_cast<std::size_t>(rowBytes) - 1;
         const auto work = [&] {
             try {
-                Workspace space(rowSize, static_cast<std::size_t>(std::min(kBandRows, height)));
+                Workspace space(static_cast<std::size_t>(width), rowSize, static_cast<std::size_t>(std::min(kBandRows, height)));
                 for (int b = next++; b < bandCount; b = next++) {
                     const int first = b * kBandRows;
-                    DeflateBand(pixels, width, first, std::min(kBandRows, height - first), b == bandCount - 1,
-                                options.alpha, space, bands[static_cast<std::size_t>(b)]);
+                    const int rows = std::min(kBandRows, height - first);
+                    if (options.rowsReady != nullptr) {
+                        int ready = options.rowsReady->load(std::memory_order_acquire);
+                        while (ready >= 0 && ready < first + rows) {
+                            options.rowsReady->wait(ready, std::memory_order_acquire);
+                            ready = options.rowsReady->load(std::memory_order_acquire);
+                        }
+                        if (ready < 0) return;  // abandoned: the bands left stay not ok
+                    }
+                    DeflateBand(pixels, width, first, rows, b == bandCount - 1, options, space,
+                                bands[static_cast<std::size_t>(b)]);
                 }
             } catch (const std::bad_alloc&) {
                 // the bands left stay not ok

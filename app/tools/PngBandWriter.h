@@ -6,6 +6,8 @@
 // compress side by side. Filters and the deflate level are chosen for speed on screen
 // pictures and photographs alike.
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +18,13 @@ namespace pigmora {
 struct PngBandOptions {
     bool alpha = false;    // write RGBA; else RGB and the alpha bytes are left out
     unsigned threads = 0;  // 0: one per core
+    // When set, the rows arrive while the bands compress: a band starts once this count
+    // of rows from the top covers it, waited for with std::atomic::wait (the producer
+    // notifies); a negative count abandons the work.
+    const std::atomic<int>* rowsReady = nullptr;
+    // When set, applied to a copy of each row before it is written; the pixels stay
+    // as they are. Called on several threads at once.
+    std::function<void(std::uint32_t* row, std::size_t count)> transform;
 };
 
 // Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Hands the
