@@ -299,7 +299,7 @@ int main(int argc, char* argv[])
         Settle(2500);
         PointAt(onHills);
         if (Form2 && Form2->isVisible()) {
-            const QPixmap corner = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 560, 420);
+            const QPixmap corner = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 420, 300);
             const QString path = outputFolder + QStringLiteral("/eyedropper.png");
             if (corner.save(path, "PNG", 0))
                 std::printf("%s\n", qPrintable(path));
