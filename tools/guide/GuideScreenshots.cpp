@@ -10,15 +10,18 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLinearGradient>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -36,6 +39,7 @@
 #include "app/platform/InterfaceStyle.h"
 #include "app/platform/Language.h"
 #include "app/platform/Random.h"
+#include "app/swatch/SwatchListWidget.h"
 #include "app/tools/PictureAnalysisTool.h"
 #include "app/widgets/ApplicationTitle.h"
 #include "app/widgets/ModalDialogs.h"
@@ -74,6 +78,24 @@ void Settle(int ms)
     loop.exec();
 }
 
+// Moves the pointer to `at` by way of a neighbouring pixel, so the window under it
+// sees the pointer move there.
+void PointAt(QPoint at)
+{
+    QCursor::setPos(at + QPoint(1, 1));
+    Settle(200);
+    QCursor::setPos(at);
+    Settle(400);
+}
+
+// A mouse event delivered straight to the widget, at a point of its own.
+void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
 // The demo folder: config.ini naming the demo set and colour, and the set itself.
 void WriteDemoFolder(const fs::path& folder)
 {
@@ -84,6 +106,9 @@ void WriteDemoFolder(const fs::path& folder)
     items.push_back(english ? "Accents " : Cp950("點綴色 "));
     for (int i = 5; i < 12; ++i) items.push_back(std::to_string(kDemoSet[i]));
     fs::create_directories(folder / "colors");
+    for (const char* sub :
+         {english ? "Clients" : "客戶", english ? "Web sites" : "網站", english ? "Print" : "印刷"})
+        fs::create_directories(folder / "colors" / sub);
     SaveSwatchFile(folder / "colors" / (Cp950ToUtf8(setName) + ".color"), items);
 
     const std::string config =
@@ -229,7 +254,16 @@ int main(int argc, char* argv[])
     Settle(800);
     // A few colours of the demo set in the history, the demo colour last.
     for (int i : {4, 2, 0, 7, 3}) main.SetCurrentColor(kDemoSet[i], true);
+    // Sand and deep sea as the temporary colours, which the blender and the contrast
+    // tool start from.
+    main.SetCurrentColor(kDemoSet[6], false);
+    main.StoreTemporaryColor(9);
+    main.SetCurrentColor(kDemoSet[0], false);
+    main.StoreTemporaryColor(10);
     main.SetCurrentColor(kDemoColor, true);
+    main.CodeTemplates = {{english ? "CSS variable" : "CSS 變數", "--brand: #{hex};"},
+                          {english ? "C# color" : "C# 顏色", "Color.FromArgb({r}, {g}, {b})"},
+                          {"OKLCH", "oklch({okl} {okc} {okh})"}};
 
     auto* pages = main.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     const char* pageNames[] = {"main-rgb", "main-hsb", "main-ring", "main-oklch"};
@@ -259,11 +293,13 @@ int main(int argc, char* argv[])
         backdrop.setGeometry(desktop);
         backdrop.show();
         Settle(600);
-        QCursor::setPos(desktop.width() / 4, desktop.height() * 3 / 4);
+        const QPoint onHills(desktop.width() / 4, desktop.height() * 3 / 4);
+        QCursor::setPos(onHills);
         main.StartScreenPick(0);
         Settle(2500);
+        PointAt(onHills);
         if (Form2 && Form2->isVisible()) {
-            const QPixmap corner = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 560, 420);
+            const QPixmap corner = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 420, 300);
             const QString path = outputFolder + QStringLiteral("/eyedropper.png");
             if (corner.save(path, "PNG", 0))
                 std::printf("%s\n", qPrintable(path));
@@ -281,7 +317,13 @@ int main(int argc, char* argv[])
     GrabOpened(QStringLiteral("history"), [&] { Trigger(main, "N58"); });
     GrabOpened(QStringLiteral("blender"), [&] { Trigger(main, "N18"); });
     GrabOpened(QStringLiteral("related"), [&] { Trigger(main, "N26"); });
-    GrabOpened(QStringLiteral("pagelayout"), [&] { Trigger(main, "N28"); });
+    GrabOpened(
+        QStringLiteral("pagelayout"), [&] { Trigger(main, "N28"); },
+        [](QWidget* window) {
+            if (auto* automatic = window->findChild<QCheckBox*>(QStringLiteral("CheckBox1")))
+                automatic->click();
+            Settle(400);
+        });
     GrabOpened(QStringLiteral("contrast"), [&] { Trigger(main, "N21"); });
     GrabOpened(QStringLiteral("blindness"), [&] { Trigger(main, "N22"); });
     GrabOpened(
@@ -299,11 +341,28 @@ int main(int argc, char* argv[])
             if (auto* picker = qobject_cast<ImagePicker*>(window)) {
                 picker->SpeedButton2Click();
                 Settle(500);
+                // Four clicks on the picture, as the user would pick; the pointer ends on the sun.
+                if (auto* image = picker->findChild<ZoomedImage*>()) {
+                    for (const QPoint at :
+                         {QPoint(60, 20), QPoint(150, 90), QPoint(110, 200), QPoint(70, 190)}) {
+                        Send(image, QEvent::MouseMove, at, Qt::NoButton);
+                        Send(image, QEvent::MouseButtonPress, at, Qt::LeftButton);
+                        Send(image, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+                    }
+                    Send(image, QEvent::MouseMove, QPoint(250, 80), Qt::NoButton);
+                    Settle(400);
+                }
             }
         });
     GrabOpened(QStringLiteral("wizard"), [&] { Trigger(main, "N14"); });
     GrabOpened(QStringLiteral("folders"), [&] { main.SpeedButton13Click(); });
-    GrabOpened(QStringLiteral("templates"), [&] { Trigger(main, "MenuCodeTemplates"); });
+    GrabOpened(
+        QStringLiteral("templates"), [&] { Trigger(main, "MenuCodeTemplates"); },
+        [](QWidget* window) {
+            if (auto* list = window->findChild<QListWidget*>())
+                list->setCurrentRow(0);
+            Settle(300);
+        });
     GrabOpened(QStringLiteral("tips"), [&] { Trigger(main, "N38"); });
     GrabOpened(QStringLiteral("about"), [&] { Trigger(main, "N11"); });
     return failures == 0 ? 0 : 1;
