@@ -486,19 +486,19 @@
     <name>pigmora::MainWindow</name>
     <message>
         <source>單色</source>
-        <translation>Monochromatic</translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>對分</source>
-        <translation>Complementary</translation>
+        <translation>Complement</translation>
     </message>
     <message>
         <source>三等分</source>
-        <translation>Triadic</translation>
+        <translation>Triad</translation>
     </message>
     <message>
         <source>四等分</source>
-        <translation>Tetradic</translation>
+        <translation>Tetrad</translation>
     </message>
     <message>
         <source>相鄰</source>
