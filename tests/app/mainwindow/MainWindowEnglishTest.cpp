@@ -141,7 +141,7 @@ private slots:
         QTest::newRow("unknown code pasted") << Trigger([](MainWindowFixture& f) {
             QApplication::clipboard()->setText("no colour");
             f.Window().PasteCode();
-        }) << "The color code is in no format Pigmora knows.";
+        }) << "Pigmora does not recognize this color code.";
     }
 
     void messagesArriveInEnglish()
