@@ -1,5 +1,6 @@
 #include "app/help/AboutDialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -8,8 +9,8 @@
 
 #include "app/platform/Desktop.h"
 #include "app/widgets/ModalDialogs.h"
-#include "ui_AboutDialog.h"
 #include "app/widgets/WindowKeys.h"
+#include "ui_AboutDialog.h"
 
 #ifndef PIGMORA_VERSION
 #define PIGMORA_VERSION ""
@@ -31,7 +32,8 @@ AboutLinks AboutLinks::Configured()
 AboutDialog::AboutDialog(const AboutLinks& links, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      ui_(std::make_unique<Ui::AboutDialog>()), links_(links)
+      ui_(std::make_unique<Ui::AboutDialog>()),
+      links_(links)
 {
     ui_->setupUi(this);
     setFixedSize(size());
@@ -45,8 +47,10 @@ AboutDialog::AboutDialog(const AboutLinks& links, QWidget* parent)
     title.setBold(true);
     ui_->ProductName->setFont(title);
     ui_->Version->setText(QStringLiteral("Version %1").arg(QStringLiteral(PIGMORA_VERSION)));
-    ui_->Comments->setText(QStringLiteral("給網頁與印刷設計師的配色工具\nPigmora 開發團隊"));
-    ui_->Memo1->setPlainText(QStringLiteral(
+    ui_->Comments->setText(
+        QCoreApplication::translate("AboutDialog", "給網頁與印刷設計師的配色工具\nPigmora 開發團隊"));
+    ui_->Memo1->setPlainText(QCoreApplication::translate(
+        "AboutDialog",
         "使用條款\n"
         "Pigmora 是給網頁與印刷設計師使用的配色工具。\n"
         "本程式為自由軟體：您可以依自由軟體基金會發布的 GNU 通用公共授權條款第 3 版，"

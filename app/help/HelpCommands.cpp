@@ -1,5 +1,6 @@
 #include "app/help/HelpCommands.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "app/help/TipOfTheDay.h"
@@ -12,21 +13,54 @@ namespace pigmora {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr const char* kTipsFile = "todaytip.ini";
-constexpr const char* kHelpFile = "help.chm";
-constexpr const char* kUserGuide = "guide/index.html";
+
+// The first of `names` found in the data folders; beside the program when none is.
+fs::path FirstFound(const fs::path& programFolder, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        const fs::path found = platform::FindDataFile(programFolder, name);
+        if (!found.empty())
+            return found;
+    }
+    return {};
+}
+
 }  // namespace
 
-fs::path TipsFilePath(const fs::path& programFolder)
+std::vector<std::string> TipsFileNames(InterfaceLanguage language)
 {
-    const fs::path found = platform::FindDataFile(programFolder, kTipsFile);
-    return found.empty() ? programFolder / kTipsFile : found;
+    // An English Pigmora without its English tips still has tips to show.
+    if (language == InterfaceLanguage::English)
+        return {"todaytip_en.ini", "todaytip.ini"};
+    return {"todaytip.ini"};
+}
+
+std::vector<std::string> HelpFileNames(InterfaceLanguage language)
+{
+    // help.chm, when someone put one beside the program, is the Chinese help: it
+    // comes after the English guide.
+    if (language == InterfaceLanguage::English)
+        return {"guide/en/index.html", "help.chm", "guide/index.html"};
+    return {"help.chm", "guide/index.html"};
+}
+
+fs::path TipsFilePath(const fs::path& programFolder, InterfaceLanguage language)
+{
+    const std::vector<std::string> names = TipsFileNames(language);
+    const fs::path found = FirstFound(programFolder, names);
+    return found.empty() ? programFolder / names.front() : found;
+}
+
+fs::path HelpFilePath(const fs::path& programFolder, InterfaceLanguage language)
+{
+    return FirstFound(programFolder, HelpFileNames(language));
 }
 
 TipOfTheDay* OpenTodayTip(const fs::path& programFolder, bool showAtStart, QWidget* parent,
-                        std::function<void(bool)> settingChanged)
+                          std::function<void(bool)> settingChanged)
 {
-    auto* window = new TipOfTheDay(TipsFilePath(programFolder), showAtStart, parent);
+    auto* window = new TipOfTheDay(TipsFilePath(programFolder, platform::ActiveInterfaceLanguage()),
+                                   showAtStart, parent);
     window->SettingChanged = std::move(settingChanged);
     window->show();
     return window;
@@ -34,20 +68,20 @@ TipOfTheDay* OpenTodayTip(const fs::path& programFolder, bool showAtStart, QWidg
 
 void OpenHelp(const fs::path& programFolder)
 {
-    for (const char* file : {kHelpFile, kUserGuide}) {
-        const fs::path found = platform::FindDataFile(programFolder, file);
-        if (!found.empty()) {
-            const QString path = QString::fromStdString(found.string());
-            platform::OpenUrl(QUrl::fromLocalFile(path), [path] {
-                AppMessageBox(QStringLiteral("無法開啟使用說明，請以瀏覽器開啟：\n") + path, QString(),
-                              MB_OK | MB_ICONINFORMATION);
-            });
-            return;
-        }
+    const InterfaceLanguage language = platform::ActiveInterfaceLanguage();
+    const fs::path found = HelpFilePath(programFolder, language);
+    if (found.empty()) {
+        AppMessageBox(QCoreApplication::translate("HelpCommands", "找不到說明檔!!\n") +
+                          QString::fromStdString((programFolder / HelpFileNames(language).front()).string()),
+                      QString(), MB_OK | MB_ICONERROR);
+        return;
     }
-    AppMessageBox(
-        QStringLiteral("找不到說明檔!!\n") + QString::fromStdString((programFolder / kHelpFile).string()),
-        QString(), MB_OK | MB_ICONERROR);
+    const QString path = QString::fromStdString(found.string());
+    platform::OpenUrl(QUrl::fromLocalFile(path), [path] {
+        AppMessageBox(
+            QCoreApplication::translate("HelpCommands", "無法開啟使用說明，請以瀏覽器開啟：\n") + path,
+            QString(), MB_OK | MB_ICONINFORMATION);
+    });
 }
 
 }  // namespace pigmora

@@ -1,6 +1,7 @@
 #include "app/help/TipOfTheDay.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -8,8 +9,8 @@
 #include "app/platform/Cp950Text.h"
 #include "app/platform/Random.h"
 #include "app/widgets/AppMessageBox.h"
-#include "ui_TipOfTheDay.h"
 #include "app/widgets/WindowKeys.h"
+#include "ui_TipOfTheDay.h"
 
 namespace pigmora {
 
@@ -18,7 +19,8 @@ TipOfTheDay* TodayTip = nullptr;
 TipOfTheDay::TipOfTheDay(std::filesystem::path tipsFile, bool showAtStart, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      ui_(std::make_unique<Ui::TipOfTheDay>()), tipsFile_(std::move(tipsFile))
+      ui_(std::make_unique<Ui::TipOfTheDay>()),
+      tipsFile_(std::move(tipsFile))
 {
     ui_->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,7 +68,8 @@ void TipOfTheDay::FormShow()
         move(screen->geometry().width() / 2 - width() / 2, screen->geometry().height() / 2 - height() / 2);
     std::optional<TodayTips> loaded = TodayTips::Load(tipsFile_);
     if (!loaded) {
-        AppMessageBox(QStringLiteral("找不到檔案!!\n") + QString::fromStdString(tipsFile_.string()),
+        AppMessageBox(QCoreApplication::translate("TipOfTheDay", "找不到檔案!!\n") +
+                          QString::fromStdString(tipsFile_.string()),
                       QString(), MB_OK | MB_ICONERROR);
         return;
     }
@@ -81,7 +84,9 @@ void TipOfTheDay::FormShow()
 void TipOfTheDay::ShowTip()
 {
     ui_->Memo1->setPlainText(FromCp950(tips_.Tip()));
-    ui_->Label1->setText(QStringLiteral("小秘訣 : %1 / %2").arg(tips_.Index() + 1).arg(tips_.Count()));
+    ui_->Label1->setText(QCoreApplication::translate("TipOfTheDay", "小秘訣 : %1 / %2")
+                             .arg(tips_.Index() + 1)
+                             .arg(tips_.Count()));
 }
 
 void TipOfTheDay::Button1Click()

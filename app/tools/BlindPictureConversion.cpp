@@ -1,5 +1,6 @@
 #include "app/tools/BlindPictureConversion.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <QBuffer>
@@ -9,6 +10,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <cerrno>
+#include <cstdlib>
 #include <new>
 
 #include "app/tools/JpegPictureConversion.h"
@@ -51,6 +53,21 @@ constexpr int kBandRows = 16;
 // The share of the progress bar that reading the picture takes.
 constexpr int kReadPercent = 50;
 
+// A picture's pixels where the system may use huge pages: one page fault for 2 MB
+// instead of 512, and the faults were a third of a large PNG's conversion time.
+QImage PictureMemory(int width, int height, QImage::Format format)
+{
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (bytes < kHugePage) return QImage(width, height, format);
+    const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, size);
+    if (memory == nullptr) return {};
+    ::madvise(memory, size, MADV_HUGEPAGE);  // a hint: without it the pixels are as good
+    return QImage(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(width) * 4, format,
+                  [](void* pixels) { std::free(pixels); }, memory);
+}
+
 std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control)
 {
     PngRowReader reader;
@@ -63,7 +80,7 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
     const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
     if (opened == PngRowReader::Status::NotPng) return std::nullopt;
     if (opened != PngRowReader::Status::Ready) return failure(opened);
-    QImage rows(reader.Width(), reader.Height(), QImage::Format_ARGB32);
+    QImage rows = PictureMemory(reader.Width(), reader.Height(), QImage::Format_ARGB32);
     if (rows.isNull()) return TooLarge(reader.Width(), reader.Height());
     // A band at a time, pass after pass for an interlaced picture; the bar follows the
     // pixels decoded, which the passes share out unevenly.
@@ -139,6 +156,9 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
 QByteArray OutputPictureFormat(const QString& output)
 {
     const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
+    // Written by our own code: asking Qt would load every image plugin and the
+    // libraries behind them, a good part of a large PNG's conversion time.
+    if (suffix == "bmp" || suffix == "png") return suffix;
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
     return suffix;
 }
@@ -199,17 +219,32 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     if (ConvertPixelsForBlindness(pixels, count, type, converting) == ConversionOutcome::Cancelled)
         return {PictureJobStatus::Cancelled, {}};
 
+    if (format == "png") {
+        // The bands go to the file as they come, with no copy of the whole file.
+        SafeFileWriter writer;
+        std::string error;
+        if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
+            return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+        PngBandOptions options;
+        options.alpha = image.format() == QImage::Format_ARGB32;
+        options.threads = control.threads;
+        std::uint64_t offset = 0;
+        const bool encoded = WritePngInBands(pixels, image.width(), image.height(), options,
+                                             [&writer, &offset](std::string_view piece) {
+                                                 writer.WriteAt(offset, piece);  // a failure is reported by the commit
+                                                 offset += piece.size();
+                                             });
+        if (!encoded) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+        image = QImage();
+        if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
+        return CommitPictureOutput(writer, control);
+    }
+
     std::string bytes;
     try {
         if (bmp) {
             bytes = EncodeBmp24(pixels, image.width(), image.height());
             if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
-        } else if (format == "png") {
-            PngBandOptions options;
-            options.alpha = image.format() == QImage::Format_ARGB32;
-            options.threads = control.threads;
-            bytes = EncodePngInBands(pixels, image.width(), image.height(), options);
-            if (bytes.empty()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
         } else {
             QByteArray encoded;
             QBuffer buffer(&encoded);

@@ -1,7 +1,6 @@
-#include "core/help/TodayTips.h"
-
 #include <gtest/gtest.h>
 
+#include "core/help/TodayTips.h"
 #include "core/text/Cp950.h"
 #include "tests/common/TempFolder.h"
 
@@ -53,7 +52,8 @@ TEST(TodayTipsTest, OneTipAndNoTips)
 TEST(TodayTipsTest, LoadKeepsTheBytes)
 {
     const TempFolder folder;
-    const std::string tip = "\xA4\x70\xAF\xB5\xBB\x5C";  // code page 950 bytes, one with a backslash trail byte
+    const std::string tip =
+        "\xA4\x70\xAF\xB5\xBB\x5C";  // code page 950 bytes, one with a backslash trail byte
     TempFolder::Put(folder / "todaytip.ini", tip + "\r\n");
     const auto tips = TodayTips::Load(folder / "todaytip.ini");
     ASSERT_TRUE(tips);
@@ -66,16 +66,35 @@ TEST(TodayTipsTest, LoadKeepsTheBytes)
 
 TEST(TodayTipsTest, ShippedTipsAreCodePage950)
 {
-    const auto tips = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / "todaytip.ini");
-    ASSERT_TRUE(tips);
-    EXPECT_GE(tips->Count(), 25);
-    TodayTips each = *tips;
+    for (const char* file : {"todaytip.ini", "todaytip_en.ini"}) {
+        const auto tips = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / file);
+        ASSERT_TRUE(tips) << file;
+        EXPECT_GE(tips->Count(), 25) << file;
+        TodayTips each = *tips;
+        for (int i = 0; i < each.Count(); ++i) {
+            each.Show(i);
+            const std::string text = Cp950ToUtf8(each.Tip());
+            EXPECT_FALSE(each.Tip().empty()) << file << " tip " << i + 1;
+            EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos)
+                << file << " tip " << i + 1 << " is not code page 950";
+            EXPECT_EQ(Utf8ToCp950(text).bytes, each.Tip()) << file << " tip " << i + 1;
+        }
+    }
+}
+
+// The English file is the Chinese one translated tip by tip: as many tips, and no
+// Chinese left in any of them.
+TEST(TodayTipsTest, ShippedEnglishTipsTranslateEveryTip)
+{
+    const auto chinese = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / "todaytip.ini");
+    const auto english = TodayTips::Load(fs::path(PIGMORA_SHIPPED_DATA_DIR) / "todaytip_en.ini");
+    ASSERT_TRUE(chinese && english);
+    ASSERT_EQ(english->Count(), chinese->Count());
+    TodayTips each = *english;
     for (int i = 0; i < each.Count(); ++i) {
         each.Show(i);
-        const std::string text = Cp950ToUtf8(each.Tip());
-        EXPECT_FALSE(each.Tip().empty()) << "tip " << i + 1;
-        EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "tip " << i + 1 << " is not code page 950";
-        EXPECT_EQ(Utf8ToCp950(text).bytes, each.Tip()) << "tip " << i + 1;
+        for (const char c : each.Tip())
+            ASSERT_TRUE(c >= 0x20 && c < 0x7F) << "tip " << i + 1 << " holds more than plain ASCII";
     }
 }
 
