@@ -206,16 +206,24 @@ void MainWindow::FormCreate()
 
 void MainWindow::FitLongerTexts()
 {
+    // A caption grows to its text about its own centre line; Latin letters reach
+    // below the line where Chinese does not.
+    const auto fit = [](QLabel* caption) {
+        const QSize wanted = caption->sizeHint().expandedTo(caption->size());
+        caption->setGeometry(caption->x(), caption->y() - (wanted.height() - caption->height()) / 2, wanted.width(),
+                             wanted.height());
+    };
     // The field captions sit above their fields and bars, with room to their right.
     for (QLabel* caption : {ui_->EditRedLabel, ui_->EditGreenLabel, ui_->EditBlueLabel, ui_->EditHLabel,
                             ui_->EditSLabel, ui_->EditBLabel, ui_->EditS2Label, ui_->EditB2Label})
-        caption->resize(std::max(caption->width(), caption->sizeHint().width()), caption->height());
+        fit(caption);
     // The ring page's harmony row: caption and choices share the width up to the
     // right edge of the check box below them.
     QLabel* caption = ui_->LabelStyle;
+    caption->resize(0, caption->height());
+    fit(caption);
     QComboBox* harmony = ui_->ComboBox2;
     const int right = ui_->CheckBox2->geometry().right();
-    caption->resize(caption->sizeHint().width(), caption->height());
     const int left = caption->geometry().right() + 5;
     const int wanted = std::max(harmony->sizeHint().width(), harmony->width());
     harmony->setGeometry(left, harmony->y(), std::min(wanted, right - left), harmony->height());

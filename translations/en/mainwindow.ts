@@ -486,19 +486,19 @@
     <name>pigmora::MainWindow</name>
     <message>
         <source>單色</source>
-        <translation>Monochromatic</translation>
+        <translation>Monochrome</translation>
     </message>
     <message>
         <source>對分</source>
-        <translation>Complementary</translation>
+        <translation>Complement</translation>
     </message>
     <message>
         <source>三等分</source>
-        <translation>Triadic</translation>
+        <translation>Triad</translation>
     </message>
     <message>
         <source>四等分</source>
-        <translation>Tetradic</translation>
+        <translation>Tetrad</translation>
     </message>
     <message>
         <source>相鄰</source>
@@ -610,7 +610,7 @@ shows a short tip about it. While you are still learning Pigmora, keeping it on 
     </message>
     <message>
         <source>範本含有 config.ini 無法儲存的字元（換行或 Big5 以外的字），未儲存。</source>
-        <translation>A template holds characters config.ini cannot store (a line break, or a character outside Big5). The templates were not saved.</translation>
+        <translation>A template contains characters that config.ini cannot store (a line break or a character outside Big5). The templates were not saved.</translation>
     </message>
     <message>
         <source>無法寫入 config.ini：%1</source>
@@ -618,7 +618,7 @@ shows a short tip about it. While you are still learning Pigmora, keeping it on 
     </message>
     <message>
         <source>無法判斷色碼格式!</source>
-        <translation>The color code is in no format Pigmora knows.</translation>
+        <translation>Pigmora does not recognize this color code.</translation>
     </message>
     <message>
         <source>尚未選擇色票</source>

@@ -6,7 +6,7 @@
     <message>
         <source>文字中含有無法以 Big5 (950) 儲存的字元：
 </source>
-        <translation>The text holds characters that Big5 (950) cannot store:
+        <translation>The text contains characters that cannot be saved in Big5 (code page 950):
 </translation>
     </message>
 </context>

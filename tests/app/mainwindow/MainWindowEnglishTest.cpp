@@ -16,7 +16,6 @@
 
 #include "app/mainwindow/CodeTemplateDialog.h"
 #include "app/platform/Language.h"
-#include "app/swatch/SwatchListWidget.h"
 #include "app/widgets/FileListTexts.h"
 #include "core/swatch/SwatchFile.h"
 #include "core/swatch/SwatchItem.h"
@@ -90,10 +89,7 @@ private slots:
         const auto f = WindowWithUserData();
         QCOMPARE(f->Window().ColorsName, Bytes(kSetName));
         OpenEveryMenu(f->Window());
-        QStringList left = ChineseTextsShownBy(&f->Window(), {kSetName, kCaption, kTemplateName});
-        // The swatch list is the swatch area's widget, checked by that area's tests.
-        for (const QString& text : ChineseTextsShownBy(f->Window().ColorList1()))
-            left.removeAll(text);
+        const QStringList left = ChineseTextsShownBy(&f->Window(), {kSetName, kCaption, kTemplateName});
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
         // Spot checks that the texts are the glossary's, not merely not Chinese.
         QCOMPARE(f->Find<QMenu>("MenuSwatch")->title(), QString("Swatches"));
@@ -141,7 +137,7 @@ private slots:
         QTest::newRow("unknown code pasted") << Trigger([](MainWindowFixture& f) {
             QApplication::clipboard()->setText("no colour");
             f.Window().PasteCode();
-        }) << "The color code is in no format Pigmora knows.";
+        }) << "Pigmora does not recognize this color code.";
     }
 
     void messagesArriveInEnglish()
