@@ -39,10 +39,14 @@ QString OutputFilter()
                                   "WebP 圖檔 (*.webp);;TIFF 圖檔 (*.tif *.tiff)");
 }
 
-// The picture page was drawn for two-character captions; "Source" and "Output" need
-// a little more room, taken from the fields beside them.
+// The pages were drawn for short Chinese captions. The names of the deficiencies
+// get room from the colour boxes, "Source" and "Output" from the fields beside them.
 void FitEnglishCaptions(Ui::ColorBlindnessTool& ui)
 {
+    for (QWidget* seen : std::initializer_list<QWidget*>{ui.HeadingSeen1, ui.HeadingSeen2, ui.Static1, ui.Static2,
+                                                         ui.Static3, ui.Static4, ui.Static5, ui.Static6, ui.Static7,
+                                                         ui.Static8})
+        seen->setGeometry(seen->x() + 6, seen->y(), seen->width() - 6, seen->height());
     for (QWidget* caption : std::initializer_list<QWidget*>{ui.Label1, ui.Label2, ui.Label3})
         caption->resize(40, caption->height());
     for (QWidget* field : std::initializer_list<QWidget*>{ui.Edit1, ui.Edit2, ui.ComboBox1})
