@@ -69,7 +69,8 @@ void HistoryWindow::FitLongerTexts()
     int grow = labelGrow;
     for (const QToolButton* button : {ui_->SpeedButton2, ui_->SpeedButton4})
         grow = std::max(grow, button->sizeHint().width() - button->width());
-    for (QWidget* widget : std::initializer_list<QWidget*>{ui_->ColorList1, ui_->SpeedButton2, ui_->SpeedButton4})
+    const std::initializer_list<QWidget*> widened{ui_->ColorList1, ui_->SpeedButton2, ui_->SpeedButton4};
+    for (QWidget* widget : widened)
         widget->resize(widget->width() + grow, widget->height());
     setFixedSize(width() + grow, height());
 }

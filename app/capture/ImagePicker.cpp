@@ -147,8 +147,8 @@ void ImagePicker::SpeedButton1Click()
 {
     if (Reading())
         return;  // one picture at a time
-    const QString path = AskFilePath(this, {FileDialogRequest::OpenFile, tr("開啟圖檔"),
-                                            QString(), PictureOrMetafileFilter()});
+    const QString path = AskFilePath(
+        this, {FileDialogRequest::OpenFile, tr("開啟圖檔"), QString(), PictureOrMetafileFilter()});
     if (path.isEmpty())
         return;
     StartReading(path);
@@ -214,8 +214,8 @@ void ImagePicker::FinishReading(const QString& path, const QImage& picture, cons
     if (cancelled)
         return;
     if (picture.isNull()) {
-        AppMessageBox(tr("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
-                      QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error), QString(),
+                      MB_OK | MB_ICONERROR);
         return;
     }
     ShowPicture(picture);
@@ -268,8 +268,9 @@ void ImagePicker::reject()
         CancelReading();
         return;
     }
-    if (ui_->ColorList1->Items().Count() > 0 && AppMessageBox(tr("已有擷取顏色，確定放棄嗎？"),
-                                                              QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (ui_->ColorList1->Items().Count() > 0 &&
+        AppMessageBox(tr("已有擷取顏色，確定放棄嗎？"), QString(),
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     QDialog::reject();
 }

@@ -196,9 +196,11 @@ QString MetafileSkippedText(std::size_t skipped)
 {
     if (skipped == 0)
         return QString();
-    return QCoreApplication::translate("MetafilePainter", "圖檔中有 %n 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
-                                       "已略過不顯示。",
-                                       nullptr, static_cast<int>(std::min<std::size_t>(skipped, INT_MAX)));
+    return QCoreApplication::translate(
+        "MetafilePainter",
+        "圖檔中有 %n 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
+        "已略過不顯示。",
+        nullptr, static_cast<int>(std::min<std::size_t>(skipped, INT_MAX)));
 }
 
 QString MetafileErrorText(Error error)
@@ -209,8 +211,9 @@ QString MetafileErrorText(Error error)
     case Error::BadRecord: return QCoreApplication::translate("MetafilePainter", "圖檔內容有誤，檔案可能已損壞");
     case Error::NoSize: return QCoreApplication::translate("MetafilePainter", "圖檔沒有可用的尺寸");
     case Error::TooComplex:
-        return QCoreApplication::translate("MetafilePainter", "圖檔內容過於複雜：繪製它所需的工作量超過檔案大小所允許的上限，"
-                              "檔案可能已損壞或是刻意製作的");
+        return QCoreApplication::translate("MetafilePainter",
+                                           "圖檔內容過於複雜：繪製它所需的工作量超過檔案大小所允許的上限，"
+                                           "檔案可能已損壞或是刻意製作的");
     case Error::Cancelled: return QCoreApplication::translate("MetafilePainter", "已取消讀取");
     case Error::None: break;
     }

@@ -75,7 +75,8 @@ QStringList PicturePatterns()
 
 QString PictureOrMetafileFilter()
 {
-    return QCoreApplication::translate("PictureOrMetafile", "圖檔 (%1)").arg(PicturePatterns().join(QLatin1Char(' ')));
+    return QCoreApplication::translate("PictureOrMetafile", "圖檔 (%1)")
+        .arg(PicturePatterns().join(QLatin1Char(' ')));
 }
 
 bool IsPictureOrMetafileName(const QString& path)

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <utility>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/platform/Desktop.h"
 #include "app/platform/Language.h"
@@ -500,7 +500,8 @@ void ScreenPicker::Cancel()
     if (!isVisible())
         return;
     if (PickMode == 1 && ColorList1_->Items().Count() > 0 &&
-        AppMessageBox(tr("已有擷取顏色，確定放棄嗎？"), QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        AppMessageBox(tr("已有擷取顏色，確定放棄嗎？"), QString(),
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     BackToMainForm();
 }

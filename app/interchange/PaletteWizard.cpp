@@ -30,15 +30,20 @@ QString NoteText(const ExchangeNote& note, const QString& format)
 {
     switch (note.kind) {
     case ExchangeNoteKind::CaptionsDropped:
-        return PaletteWizard::tr("%1 檔案無法保存色票中的 %n 個文字項目，已省略。", nullptr, note.count).arg(format);
+        return PaletteWizard::tr("%1 檔案無法保存色票中的 %n 個文字項目，已省略。", nullptr, note.count)
+            .arg(format);
     case ExchangeNoteKind::SeparatorsDropped:
-        return PaletteWizard::tr("%1 檔案無法保存色票中的 %n 條分隔線，已省略。", nullptr, note.count).arg(format);
+        return PaletteWizard::tr("%1 檔案無法保存色票中的 %n 條分隔線，已省略。", nullptr, note.count)
+            .arg(format);
     case ExchangeNoteKind::FileNameNotInCp950:
-        return PaletteWizard::tr("檔名中有 %n 個字元無法以繁體中文字碼表示，檔頭中以「?」代替。", nullptr, note.count);
+        return PaletteWizard::tr("檔名中有 %n 個字元無法以繁體中文字碼表示，檔頭中以「?」代替。", nullptr,
+                                 note.count);
     case ExchangeNoteKind::ActBeyond256:
-        return PaletteWizard::tr("色票有 %1 個顏色，超過標準 ACT 檔的 256 色，只有部分軟體能讀取此檔案。").arg(note.count);
+        return PaletteWizard::tr("色票有 %1 個顏色，超過標準 ACT 檔的 256 色，只有部分軟體能讀取此檔案。")
+            .arg(note.count);
     case ExchangeNoteKind::AcoBeyond65535:
-        return PaletteWizard::tr("ACO 檔最多只能存 65535 個顏色，其餘 %n 個顏色未匯出。", nullptr, note.count);
+        return PaletteWizard::tr("ACO 檔最多只能存 65535 個顏色，其餘 %n 個顏色未匯出。", nullptr,
+                                 note.count);
     case ExchangeNoteKind::UnsupportedSpace:
         return PaletteWizard::tr("有 %n 個顏色使用無法轉換的色彩模式，已略過。", nullptr, note.count);
     case ExchangeNoteKind::NamesNotInCp950:

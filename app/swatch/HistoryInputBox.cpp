@@ -64,7 +64,8 @@ void HistoryInputBox::FormShow()
     std::string error;
     if (!history_.Load(HistoryPath(), &error) && !historyProblemTold_) {
         historyProblemTold_ = true;
-        AppMessageBox(tr("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n%1").arg(QString::fromStdString(error)),
+        AppMessageBox(tr("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n%1")
+                          .arg(QString::fromStdString(error)),
                       QString(), MB_OK | MB_ICONWARNING);
     }
     ShowHistory();

@@ -416,11 +416,10 @@ void SwatchListWidget::N11Click()
 {
     const int height = BlockPictureHeight(items_.ColorItemCount());
     if (height > kMaxClipboardPictureHeight) {
-        AppMessageBox(
-            tr("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
-                .arg(height)
-                .arg(kMaxClipboardPictureHeight),
-            QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
+                          .arg(height)
+                          .arg(kMaxClipboardPictureHeight),
+                      QString(), MB_OK | MB_ICONERROR);
         return;
     }
     // The clipboard keeps its own copy; ours goes at the end of this scope.

@@ -1,5 +1,6 @@
 // The pickers and the history window under the English interface, and the messages
 // of the picture readers and of core's history file in English.
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +39,23 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
+// Buttons whose caption is cut: a tool button narrower than it asks to be, a push
+// button narrower than its caption.
+QStringList CutButtons(const QWidget& window)
+{
+    QStringList cut;
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty())
+            continue;
+        const int needed = qobject_cast<const QToolButton*>(button)
+                               ? button->sizeHint().width()
+                               : button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        if (button->width() < needed)
+            cut << QStringLiteral("%1 (%2 < %3)").arg(button->text()).arg(button->width()).arg(needed);
+    }
+    return cut;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(WindowMaker)
@@ -73,6 +91,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const QStringList found = ChineseTextsShownBy(window.get());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+        const QStringList cut = CutButtons(*window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // A picture the metafile reader refuses: the window's words and the reader's reason.
