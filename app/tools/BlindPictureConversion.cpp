@@ -9,12 +9,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
-#include <thread>
 #include <new>
 #include <system_error>
+#include <thread>
 
 #include "app/tools/JpegPictureConversion.h"
 #include "app/tools/PngBandWriter.h"

@@ -1,10 +1,10 @@
 #pragma once
 // Writes 32-bit pixels as a PNG file on every core. The rows are cut into bands; each
-// band is filtered and deflated on its own with ISA-L as one segment of the single zlib
-// stream (each segment ends on a byte boundary with an empty stored block, as pigz
-// does) in an IDAT chunk of its own, so any reader takes the file while the bands
-// compress side by side. Filters and the deflate level are chosen for speed on screen
-// pictures and photographs alike.
+// band is filtered and deflated on its own as one segment of the single zlib stream
+// (each segment ends on a byte boundary with an empty stored block, as pigz does) in an
+// IDAT chunk of its own, so any reader takes the file while the bands compress side by
+// side. Filters and deflate strategy are chosen for speed on screen pictures and
+// photographs alike, at a size close to the best zlib makes.
 
 #include <atomic>
 #include <cstddef>

@@ -14,6 +14,10 @@
 #include <isa-l/igzip_lib.h>
 #include <png.h>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "core/text/SafeFile.h"
 
 namespace pigmora {
@@ -66,6 +70,45 @@ bool Inflate(inflate_state& inflater)
 // Zero bytes before each row buffer of the quick path: the pixel left of the first.
 constexpr std::size_t kRowLead = 8;
 
+#if defined(__SSE2__) && defined(__x86_64__)
+// Average and Paeth chain each pixel to the one before it, so they go a pixel at a
+// time, its three or four bytes side by side in 16-bit lanes (as libpng's SSE2 code
+// does). Reads up to one byte past the row, which the buffers allow for.
+template <bool kPaeth>
+void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::size_t size, std::size_t step)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_set1_epi16(0xFF);
+    const auto load = [&zero](const unsigned char* at) {
+        std::int32_t word;
+        std::memcpy(&word, at, 4);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
+    };
+    __m128i a = zero, c = zero;  // the unfiltered pixel to the left, and the one above it
+    for (std::size_t i = 0; i < size; i += step) {
+        const __m128i b = load(above + i);
+        __m128i predictor;
+        if constexpr (kPaeth) {
+            const __m128i pa0 = _mm_sub_epi16(b, c), pb0 = _mm_sub_epi16(a, c);
+            const __m128i pc0 = _mm_add_epi16(pa0, pb0);
+            const __m128i pa = _mm_max_epi16(pa0, _mm_sub_epi16(zero, pa0));
+            const __m128i pb = _mm_max_epi16(pb0, _mm_sub_epi16(zero, pb0));
+            const __m128i pc = _mm_max_epi16(pc0, _mm_sub_epi16(zero, pc0));
+            const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+            const __m128i notB = _mm_cmpgt_epi16(pb, pc);
+            const __m128i bOrC = _mm_or_si128(_mm_and_si128(notB, c), _mm_andnot_si128(notB, b));
+            predictor = _mm_or_si128(_mm_and_si128(notA, bOrC), _mm_andnot_si128(notA, a));
+        } else {
+            predictor = _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+        }
+        a = _mm_and_si128(_mm_add_epi16(load(row + i), predictor), low);
+        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(a, zero));
+        std::memcpy(row + i, &word, step);  // three or four bytes: never the next pixel's
+        c = b;
+    }
+}
+#endif
+
 // Undoes the row's filter in place. `row` and `above` have `step` zero bytes before
 // them; `above` is all zeros for the first row.
 bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* above, std::size_t size, std::size_t step)
@@ -79,10 +122,22 @@ bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* abo
         for (std::size_t i = 0; i < size; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
         return true;
     case 3:
+#if defined(__SSE2__) && defined(__x86_64__)
+        if (step == 3 || step == 4) {
+            UnfilterChainedSse2<false>(row, above, size, step);
+            return true;
+        }
+#endif
         for (std::size_t i = 0; i < size; ++i)
             row[i] = static_cast<unsigned char>(row[i] + ((row[i - step] + above[i]) >> 1));
         return true;
     case 4:
+#if defined(__SSE2__) && defined(__x86_64__)
+        if (step == 3 || step == 4) {
+            UnfilterChainedSse2<true>(row, above, size, step);
+            return true;
+        }
+#endif
         for (std::size_t i = 0; i < size; ++i) {
             const int a = row[i - step], b = above[i], c = above[i - step];
             const int pa = b > c ? b - c : c - b, pb = a > c ? a - c : c - a;
@@ -263,7 +318,7 @@ PngRowReader::Status PngRowReader::StartQuickPath()
     s.inflater->crc_flag = ISAL_ZLIB;
     s.pixelBytes = type == PNG_COLOR_TYPE_RGB ? 3 : 4;
     const std::size_t rowSize = png_get_image_width(s.png, s.info) * s.pixelBytes;
-    s.rowPair.assign(2 * (kRowLead + rowSize), 0);
+    s.rowPair.assign(2 * (kRowLead + rowSize) + kRowLead, 0);  // the last lead: room to read past the row
     s.quick = true;
     return Status::Ready;
 }
