@@ -9,12 +9,15 @@
 #     size to hold ours against. Every PNG written is checked with pngcheck when it is
 #     installed and read back by ImageMagick.
 #
-#   bench/simulate_vs_imagemagick.sh [path/to/pigmora] [RUNS]
+#   bench/simulate_vs_imagemagick.sh [path/to/pigmora] [RUNS] [jpeg|png]
+# The last argument runs one of the two comparisons alone. SCREEN_PNG=path races on
+# that PNG (a real screenshot, say) instead of the one made here.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 pigmora="${1:-$root/build/bin/pigmora}"
 runs="${2:-5}"
+only="${3:-}"
 [ -x "$pigmora" ] || { echo "no program at $pigmora; build first" >&2; exit 1; }
 # ImageMagick itself: 7's magick, else 6's convert under its own name, so that a wrapper
 # named convert earlier in PATH does not stand in for it.
@@ -29,60 +32,73 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # A photograph-like picture: smooth colour fields with fine noise, 4000 x 3000.
-"$magick" -size 1000x750 plasma:fractal -seed 13 -resize 4000x3000! -attenuate 0.3 +noise Gaussian \
-    -quality 90 "$work/in.jpg"
-echo "JPEG input: $(identify -format '%w x %h, %b' "$work/in.jpg")"
+if [ "$only" != png ]; then
+    "$magick" -size 1000x750 plasma:fractal -seed 13 -resize 4000x3000! -attenuate 0.3 +noise Gaussian \
+        -quality 90 "$work/in.jpg"
+    echo "JPEG input: $(identify -format '%w x %h, %b' "$work/in.jpg")"
+fi
 
-# A screen picture as a web page gives one: a bar, a column of text, a photograph and
-# a gradient on a light background, 8-bit RGB.
-awk 'BEGIN { srand(3); split("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua colour swatch palette picker", w, " ");
-             for (i = 0; i < 2500; i++) printf "%s ", w[int(rand() * 25) + 1] }' >"$work/text.txt"
-"$magick" -size 3840x2160 xc:'#f3f3f3' \
-    \( -size 1600x1800 -background white -fill '#222222' -pointsize 22 caption:@"$work/text.txt" \) -geometry +100+220 -composite \
-    \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
-    \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
-    -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
-    -depth 8 -alpha off PNG24:"$work/screen.png"
+if [ -n "${SCREEN_PNG:-}" ]; then
+    cp "$SCREEN_PNG" "$work/screen.png"
+else
+    # A screen picture as a web page gives one: a bar, a column of text, a photograph and
+    # a gradient on a light background, 8-bit RGB.
+    awk 'BEGIN { srand(3); split("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua colour swatch palette picker", w, " ");
+                 for (i = 0; i < 2500; i++) printf "%s ", w[int(rand() * 25) + 1] }' >"$work/text.txt"
+    "$magick" -size 3840x2160 xc:'#f3f3f3' \
+        \( -size 1600x1800 -background white -fill '#222222' -pointsize 22 caption:@"$work/text.txt" \) -geometry +100+220 -composite \
+        \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
+        \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
+        -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
+        -depth 8 -alpha off PNG24:"$work/screen.png"
+fi
 echo "PNG input: $(identify -format '%w x %h, %b' "$work/screen.png")"
 
 # A widely used linear protanopia matrix.
 matrix="0.567 0.433 0 0.558 0.442 0 0 0.242 0.758"
 
+# Wall time and processor time (user + system, which a busy machine stretches far less)
+# of one run, in seconds.
 seconds() {
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null
-    end=$(date +%s.%N)
-    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
+    local TIMEFORMAT='%R %U %S' times
+    times=$({ time "$@" >/dev/null 2>&1; } 2>&1)
+    awk '{ print $1, $2 + $3 }' <<<"$times"
 }
 
-# The fastest of the runs of each, the two taking turns, so that a busy moment of the
-# machine weighs on both alike.
+# The fastest of the runs of each, by wall time and by processor time, the two taking
+# turns, so that a busy moment of the machine weighs on both alike.
 race() {  # race INPUT OUTPUT_EXTENSION
-    local input=$1 extension=$2 best_p="" best_m="" t
+    local input=$1 extension=$2 best_p="" best_m="" cpu_p="" cpu_m="" wall cpu
     for ((run = 1; run <= runs; run++)); do
-        t=$(seconds "$pigmora" simulate protanopia "$input" "$work/pigmora.$extension")
-        if [ -z "$best_p" ] || awk -v t="$t" -v b="$best_p" 'BEGIN { exit !(t < b) }'; then best_p=$t; fi
-        t=$(seconds "$magick" "$input" -color-matrix "$matrix" "$work/magick.$extension")
-        if [ -z "$best_m" ] || awk -v t="$t" -v b="$best_m" 'BEGIN { exit !(t < b) }'; then best_m=$t; fi
+        read -r wall cpu < <(seconds "$pigmora" simulate protanopia "$input" "$work/pigmora.$extension")
+        best_p=$(awk -v t="$wall" -v b="$best_p" 'BEGIN { print (b == "" || t < b) ? t : b }')
+        cpu_p=$(awk -v t="$cpu" -v b="$cpu_p" 'BEGIN { print (b == "" || t < b) ? t : b }')
+        read -r wall cpu < <(seconds "$magick" "$input" -color-matrix "$matrix" "$work/magick.$extension")
+        best_m=$(awk -v t="$wall" -v b="$best_m" 'BEGIN { print (b == "" || t < b) ? t : b }')
+        cpu_m=$(awk -v t="$cpu" -v b="$cpu_m" 'BEGIN { print (b == "" || t < b) ? t : b }')
     done
-    echo "$best_p $best_m"
+    echo "$best_p $best_m $cpu_p $cpu_m"
 }
 
-report() {  # report TITLE GOAL PIGMORA_SECONDS MAGICK_SECONDS
-    printf '%s\n  pigmora simulate protanopia: %.3f s\n  convert -color-matrix:       %.3f s\n' "$1" "$3" "$4"
-    awk -v m="$4" -v p="$3" -v g="$2" 'BEGIN { printf "  ratio (ImageMagick / Pigmora): %.2f (goal: at least %s)\n", m / p, g }'
+report() {  # report TITLE GOAL PIGMORA_SECONDS MAGICK_SECONDS PIGMORA_CPU MAGICK_CPU
+    printf '%s\n  pigmora simulate protanopia: %.3f s (processor %.3f s)\n  convert -color-matrix:       %.3f s (processor %.3f s)\n' \
+        "$1" "$3" "$5" "$4" "$6"
+    awk -v m="$4" -v p="$3" -v g="$2" -v mc="$6" -v pc="$5" \
+        'BEGIN { printf "  ratio (ImageMagick / Pigmora): %.2f (goal: at least %s); of processor time: %.2f\n", m / p, g, mc / pc }'
 }
 
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
-read -r pigmora_time magick_time < <(race "$work/in.jpg" bmp)
-[ "$(stat -c %s "$work/pigmora.bmp")" = 36000054 ] || { echo "pigmora wrote no 4000 x 3000 BMP" >&2; exit 1; }
-report "JPEG -> BMP, 4000 x 3000" 5 "$pigmora_time" "$magick_time"
+if [ "$only" != png ]; then
+    read -r pigmora_time magick_time pigmora_cpu magick_cpu < <(race "$work/in.jpg" bmp)
+    [ "$(stat -c %s "$work/pigmora.bmp")" = 36000054 ] || { echo "pigmora wrote no 4000 x 3000 BMP" >&2; exit 1; }
+    report "JPEG -> BMP, 4000 x 3000" 5 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
+fi
+[ "$only" = jpeg ] && exit 0
 
-read -r pigmora_time magick_time < <(race "$work/screen.png" png)
-report "PNG -> PNG, 3840 x 2160" 10 "$pigmora_time" "$magick_time"
+read -r pigmora_time magick_time pigmora_cpu magick_cpu < <(race "$work/screen.png" png)
+report "PNG -> PNG, $(identify -format '%w x %h' "$work/screen.png")" 10 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
 if command -v pngcheck >/dev/null; then pngcheck -q "$work/pigmora.png" && echo "  pngcheck: Pigmora's PNG is valid"; fi
-[ "$(identify -format '%w x %h' "$work/pigmora.png")" = "3840 x 2160" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
+[ "$(identify -format '%w x %h' "$work/pigmora.png")" = "$(identify -format '%w x %h' "$work/screen.png")" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
 "$magick" "$work/pigmora.png" PNG24:"$work/pigmora-by-magick.png"
 printf '  sizes: Pigmora %s bytes, ImageMagick %s bytes, ImageMagick writing Pigmora'"'"'s pixels %s bytes\n' \
     "$(stat -c %s "$work/pigmora.png")" "$(stat -c %s "$work/magick.png")" "$(stat -c %s "$work/pigmora-by-magick.png")"

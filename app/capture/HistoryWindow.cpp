@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QMenu>
+#include <algorithm>
 
+#include "app/platform/Language.h"
 #include "app/resources/ImageList.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/toolhost/ToolHost.h"
@@ -36,6 +38,7 @@ HistoryWindow::HistoryWindow(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt::W
         list->PopupMenu1()->findChild<QAction*>(QString::fromLatin1(name))->setVisible(false);
     ui_->SpeedButton4->setIcon(ImageListIcon(images::kClose));
     ui_->SpeedButton2->setIcon(ImageListIcon(images::kSave));
+    FitLongerTexts();
     const int capacityIndex = host_.CurrentColorHistory().Capacity() / 10 - 1;
     ui_->ComboBox1->setCurrentIndex(capacityIndex >= 0 && capacityIndex <= 4 ? capacityIndex : -1);
     move(host_.LoadWindowPosition(kXKey, kYKey, size()));
@@ -51,6 +54,25 @@ HistoryWindow::~HistoryWindow()
 {
     if (HistoryForm == this)
         HistoryForm = nullptr;
+}
+
+void HistoryWindow::FitLongerTexts()
+{
+    // The window was drawn for the Chinese texts; under English it widens just enough
+    // for its label and buttons, and the list with it.
+    if (platform::ActiveInterfaceLanguage() != InterfaceLanguage::English)
+        return;
+    QLabel* label = ui_->Label1;
+    const int labelGrow = std::max(0, label->sizeHint().width() - label->width());
+    label->resize(label->width() + labelGrow, label->height());
+    ui_->ComboBox1->move(ui_->ComboBox1->x() + labelGrow, ui_->ComboBox1->y());
+    int grow = labelGrow;
+    for (const QToolButton* button : {ui_->SpeedButton2, ui_->SpeedButton4})
+        grow = std::max(grow, button->sizeHint().width() - button->width());
+    const std::initializer_list<QWidget*> widened{ui_->ColorList1, ui_->SpeedButton2, ui_->SpeedButton4};
+    for (QWidget* widget : widened)
+        widget->resize(widget->width() + grow, widget->height());
+    setFixedSize(width() + grow, height());
 }
 
 SwatchListWidget* HistoryWindow::ColorList1() const

@@ -31,6 +31,7 @@ protected:
 
 private:
     void ColorList1ListBoxClick();
+    void FitLongerTexts();
 
     std::unique_ptr<Ui::HistoryWindow> ui_;
     ToolHost& host_;

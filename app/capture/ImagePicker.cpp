@@ -105,7 +105,7 @@ ImagePicker::ImagePicker(ToolHost& host, QWidget* parent)
     list->Items().AutoSave = false;
     list->DecorateMenu(true);
     list->Items().FileName.clear();
-    list->ListBox()->setToolTip(QStringLiteral("已擷取顏色列表"));
+    list->ListBox()->setToolTip(tr("已擷取顏色列表"));
 
     // The scroll area shows its picture widget when it takes it; nothing is shown yet.
     ui_->Image1->hide();
@@ -147,8 +147,8 @@ void ImagePicker::SpeedButton1Click()
 {
     if (Reading())
         return;  // one picture at a time
-    const QString path = AskFilePath(this, {FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"),
-                                            QString(), PictureOrMetafileFilter()});
+    const QString path = AskFilePath(
+        this, {FileDialogRequest::OpenFile, tr("開啟圖檔"), QString(), PictureOrMetafileFilter()});
     if (path.isEmpty())
         return;
     StartReading(path);
@@ -178,7 +178,7 @@ void ImagePicker::StartReading(const QString& path)
             });
     ui_->SpeedButton1->setEnabled(false);
     ui_->SpeedButton2->setEnabled(false);
-    auto* progress = new QProgressDialog(QStringLiteral("正在讀取圖檔…"), QStringLiteral("取消"), 0, 0, this);
+    auto* progress = new QProgressDialog(tr("正在讀取圖檔…"), tr("取消"), 0, 0, this);
     progress->setWindowTitle(windowTitle());
     progress->setWindowModality(Qt::WindowModal);
     progress->setAutoClose(false);
@@ -214,8 +214,8 @@ void ImagePicker::FinishReading(const QString& path, const QImage& picture, cons
     if (cancelled)
         return;
     if (picture.isNull()) {
-        AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
-                      QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error), QString(),
+                      MB_OK | MB_ICONERROR);
         return;
     }
     ShowPicture(picture);
@@ -268,8 +268,9 @@ void ImagePicker::reject()
         CancelReading();
         return;
     }
-    if (ui_->ColorList1->Items().Count() > 0 && AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"),
-                                                              QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (ui_->ColorList1->Items().Count() > 0 &&
+        AppMessageBox(tr("已有擷取顏色，確定放棄嗎？"), QString(),
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     QDialog::reject();
 }

@@ -1,10 +1,12 @@
 #include "app/capture/MetafilePainter.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/capture/MetafileLimits.h"
@@ -194,22 +196,25 @@ QString MetafileSkippedText(std::size_t skipped)
 {
     if (skipped == 0)
         return QString();
-    return QStringLiteral("圖檔中有 %1 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
-                          "已略過不顯示。")
-        .arg(skipped);
+    return QCoreApplication::translate(
+        "MetafilePainter",
+        "圖檔中有 %n 項內容超出可繪製的範圍（座標換算過大或無法換算、文字過大或過度拉伸），"
+        "已略過不顯示。",
+        nullptr, static_cast<int>(std::min<std::size_t>(skipped, INT_MAX)));
 }
 
 QString MetafileErrorText(Error error)
 {
     switch (error) {
-    case Error::NotAMetafile: return QStringLiteral("不是 EMF 或 WMF 圖檔");
-    case Error::Truncated: return QStringLiteral("圖檔不完整，檔案可能已損壞");
-    case Error::BadRecord: return QStringLiteral("圖檔內容有誤，檔案可能已損壞");
-    case Error::NoSize: return QStringLiteral("圖檔沒有可用的尺寸");
+    case Error::NotAMetafile: return QCoreApplication::translate("MetafilePainter", "不是 EMF 或 WMF 圖檔");
+    case Error::Truncated: return QCoreApplication::translate("MetafilePainter", "圖檔不完整，檔案可能已損壞");
+    case Error::BadRecord: return QCoreApplication::translate("MetafilePainter", "圖檔內容有誤，檔案可能已損壞");
+    case Error::NoSize: return QCoreApplication::translate("MetafilePainter", "圖檔沒有可用的尺寸");
     case Error::TooComplex:
-        return QStringLiteral("圖檔內容過於複雜：繪製它所需的工作量超過檔案大小所允許的上限，"
-                              "檔案可能已損壞或是刻意製作的");
-    case Error::Cancelled: return QStringLiteral("已取消讀取");
+        return QCoreApplication::translate("MetafilePainter",
+                                           "圖檔內容過於複雜：繪製它所需的工作量超過檔案大小所允許的上限，"
+                                           "檔案可能已損壞或是刻意製作的");
+    case Error::Cancelled: return QCoreApplication::translate("MetafilePainter", "已取消讀取");
     case Error::None: break;
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "app/capture/PictureOrMetafile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
@@ -33,7 +34,7 @@ QImage ReadMetafile(const QString& path, QString* error, const std::atomic<bool>
         return {};
     }
     if (static_cast<qint64>(bytes.size()) > kMaxMetafileBytes) {
-        *error = QStringLiteral("圖檔太大");
+        *error = QCoreApplication::translate("PictureOrMetafile", "圖檔太大");
         return {};
     }
     const metafile::Result result = metafile::ParseMetafile(bytes, cancel);
@@ -74,7 +75,8 @@ QStringList PicturePatterns()
 
 QString PictureOrMetafileFilter()
 {
-    return QStringLiteral("圖檔 (%1)").arg(PicturePatterns().join(QLatin1Char(' ')));
+    return QCoreApplication::translate("PictureOrMetafile", "圖檔 (%1)")
+        .arg(PicturePatterns().join(QLatin1Char(' ')));
 }
 
 bool IsPictureOrMetafileName(const QString& path)

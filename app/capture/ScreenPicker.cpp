@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <utility>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +13,10 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/platform/Desktop.h"
+#include "app/platform/Language.h"
 #include "app/platform/PointerNudge.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
@@ -202,7 +203,7 @@ void ScreenPicker::BuildPanel()
     Panel2_->setObjectName(QStringLiteral("Panel2"));
     Panel2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel2_->setGeometry(4, 30, 57, 51);
-    Panel2_->setToolTip(QStringLiteral("目前抓取顏色"));
+    Panel2_->setToolTip(tr("目前抓取顏色"));
 
     LabelRGB_ = AddLabel(panel, "LabelRGB", QStringLiteral("RGB : 0 , 0 , 0"), QRect(68, 34, 120, 16));
     LabelHSB_ = AddLabel(panel, "LabelHSB", QStringLiteral("HSB : 0 , 0 , 0"), QRect(68, 52, 120, 16));
@@ -216,7 +217,7 @@ void ScreenPicker::BuildPanel()
     Image2_ = new ImageView(panel);
     Image2_->setObjectName(QStringLiteral("Image2"));
     Image2_->setGeometry(QRect(kMagnifierPlace, QSize(kMagnifierWidth, kMagnifierHeight)));
-    Image2_->setToolTip(QStringLiteral("螢幕放大鏡"));
+    Image2_->setToolTip(tr("螢幕放大鏡"));
     Image2_->SetImage(magnifier_);
 
     // The picture pixel under the pointer fills the magnified cell at the centre; the
@@ -228,17 +229,17 @@ void ScreenPicker::BuildPanel()
     shape1->setObjectName(QStringLiteral("Shape1"));
 
     const char* const cornerNames[] = {"Image3", "Image4", "Image5", "Image6"};
-    const QString cornerHints[] = {QStringLiteral("資訊面板顯示於 \"左上方\""), QStringLiteral("資訊面板顯示於 \"左下方\""),
-                                   QStringLiteral("資訊面板顯示於 \"右上方\""), QStringLiteral("資訊面板顯示於 \"右下方\"")};
+    const QString cornerHints[] = {tr("資訊面板顯示於 \"左上方\""), tr("資訊面板顯示於 \"左下方\""),
+                                   tr("資訊面板顯示於 \"右上方\""), tr("資訊面板顯示於 \"右下方\"")};
     for (int n = 0; n < 4; ++n) {
         ImageView* icon = AddIcon(panel, cornerNames[n], CornerIcon(n + 1), QPoint(8 + 16 * n, 8), cornerHints[n]);
         OnClick(icon, [this, n] { PlacePanel(n + 1); });
     }
-    ImageView* close = AddIcon(panel, "Image7", CloseIcon(), QPoint(168, 8), QStringLiteral("取消螢幕取色 (ESC)"));
+    ImageView* close = AddIcon(panel, "Image7", CloseIcon(), QPoint(168, 8), tr("取消螢幕取色 (ESC)"));
     OnClick(close, [this] { Cancel(); });
 
-    AddLabel(panel, "Label1", QStringLiteral("滑鼠左鍵單擊抓取顏色"), QRect(6, 221, 180, 16));
-    AddLabel(panel, "Label2", QStringLiteral("鍵盤方向鍵微調移動"), QRect(6, 237, 180, 16));
+    AddLabel(panel, "Label1", tr("滑鼠左鍵單擊抓取顏色"), QRect(6, 221, 180, 16));
+    AddLabel(panel, "Label2", tr("鍵盤方向鍵微調移動"), QRect(6, 237, 180, 16));
 
     ColorList1_ = new SwatchListWidget(panel);
     ColorList1_->setObjectName(QStringLiteral("ColorList1"));
@@ -246,26 +247,34 @@ void ScreenPicker::BuildPanel()
     ColorList1_->SetStyle(0);
     ColorList1_->Items().AutoSave = false;
     ColorList1_->DecorateMenu(true);
-    ColorList1_->ListBox()->setToolTip(QStringLiteral("已擷取顏色 - 按住Ctrl 可拖曳項目"));
+    ColorList1_->ListBox()->setToolTip(tr("已擷取顏色 - 按住Ctrl 可拖曳項目"));
     ColorList1_->ListBox()->installEventFilter(this);
 
     SpeedButton1_ = new QToolButton(panel);
     SpeedButton1_->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1_->setGeometry(192, 4, 109, 25);
-    SpeedButton1_->setText(QStringLiteral("確定存入色票"));
-    SpeedButton1_->setToolTip(QStringLiteral("將擷取的顏色存入色目前色票"));
+    SpeedButton1_->setText(tr("確定存入色票"));
+    SpeedButton1_->setToolTip(tr("將擷取的顏色存入色目前色票"));
     SpeedButton1_->setIcon(ImageListIcon(images::kSave));
     SpeedButton1_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1_->setAutoRaise(true);
     SpeedButton1_->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButton1_, &QToolButton::clicked, this, &ScreenPicker::SaveCaptured);
+    // The panel was drawn for the Chinese caption; under English the save button, the
+    // list below it and the panel widen by what the longer caption needs.
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English) {
+        const int grow = std::max(0, SpeedButton1_->sizeHint().width() - SpeedButton1_->width());
+        SpeedButton1_->resize(SpeedButton1_->width() + grow, SpeedButton1_->height());
+        ColorList1_->resize(ColorList1_->width() + grow, ColorList1_->height());
+        multiPanelWidth_ = kMultiPanelWidth + grow;
+    }
 }
 
 void ScreenPicker::CaptureAndShow()
 {
     platform::CaptureScreensThen(this, [this](platform::ScreenPicture picture) {
         if (picture.image.isNull()) {
-            AppMessageBox(QStringLiteral("這個桌面環境沒有提供讀取螢幕畫面的方式，無法螢幕取色。"), QString(),
+            AppMessageBox(tr("這個桌面環境沒有提供讀取螢幕畫面的方式，無法螢幕取色。"), QString(),
                           MB_OK | MB_ICONERROR);
             BackToMainForm();
             return;
@@ -303,7 +312,7 @@ void ScreenPicker::showEvent(QShowEvent* event)
 void ScreenPicker::FormShow()
 {
     MouseHeld = false;
-    Panel1_->resize(PickMode == 1 ? kMultiPanelWidth : kSinglePanelWidth, kPanelHeight);
+    Panel1_->resize(PickMode == 1 ? multiPanelWidth_ : kSinglePanelWidth, kPanelHeight);
     PlacePanel(corner_);
     ColorList1_->ClearItems(false);
     ColorList1_->ListBox()->setFocus();
@@ -491,7 +500,8 @@ void ScreenPicker::Cancel()
     if (!isVisible())
         return;
     if (PickMode == 1 && ColorList1_->Items().Count() > 0 &&
-        AppMessageBox(QStringLiteral("已有擷取顏色，確定放棄嗎？"), QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        AppMessageBox(tr("已有擷取顏色，確定放棄嗎？"), QString(),
+                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     BackToMainForm();
 }

@@ -96,6 +96,7 @@ private:
     platform::ScreenPicture picture_;
     QImage magnifier_;
     int corner_ = 1;
+    int multiPanelWidth_ = kMultiPanelWidth;  // wider where the save button's text is longer
 
     ScreenPictureView* Image1_;
     QWidget* Panel1_;

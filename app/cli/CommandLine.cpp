@@ -9,6 +9,7 @@
 #include "app/cli/ConvertCommand.h"
 #include "app/cli/PaletteCommand.h"
 #include "app/cli/SimulateCommand.h"
+#include "app/platform/Language.h"
 
 namespace pigmora::cli {
 
@@ -87,6 +88,11 @@ int RunCommandLine(int argc, char* argv[])
         drawsText ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Pigmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PIGMORA_VERSION));
+    // The command line's own messages are English; under an English locale the reasons
+    // core and the picture readers give inside them are English too. Other locales
+    // keep Qt's texts untranslated, as the command line always had them.
+    if (InterfaceLanguageFromEnvironment() == InterfaceLanguage::English)
+        platform::InstallTranslations(InterfaceLanguage::English);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -30,19 +30,24 @@ QString NoteText(const ExchangeNote& note, const QString& format)
 {
     switch (note.kind) {
     case ExchangeNoteKind::CaptionsDropped:
-        return QStringLiteral("%1 檔案無法保存色票中的 %2 個文字項目，已省略。").arg(format).arg(note.count);
+        return PaletteWizard::tr("%1 檔案無法保存色票中的 %n 個文字項目，已省略。", nullptr, note.count)
+            .arg(format);
     case ExchangeNoteKind::SeparatorsDropped:
-        return QStringLiteral("%1 檔案無法保存色票中的 %2 條分隔線，已省略。").arg(format).arg(note.count);
+        return PaletteWizard::tr("%1 檔案無法保存色票中的 %n 條分隔線，已省略。", nullptr, note.count)
+            .arg(format);
     case ExchangeNoteKind::FileNameNotInCp950:
-        return QStringLiteral("檔名中有 %1 個字元無法以繁體中文字碼表示，檔頭中以「?」代替。").arg(note.count);
+        return PaletteWizard::tr("檔名中有 %n 個字元無法以繁體中文字碼表示，檔頭中以「?」代替。", nullptr,
+                                 note.count);
     case ExchangeNoteKind::ActBeyond256:
-        return QStringLiteral("色票有 %1 個顏色，超過標準 ACT 檔的 256 色，只有部分軟體能讀取此檔案。").arg(note.count);
+        return PaletteWizard::tr("色票有 %1 個顏色，超過標準 ACT 檔的 256 色，只有部分軟體能讀取此檔案。")
+            .arg(note.count);
     case ExchangeNoteKind::AcoBeyond65535:
-        return QStringLiteral("ACO 檔最多只能存 65535 個顏色，其餘 %1 個顏色未匯出。").arg(note.count);
+        return PaletteWizard::tr("ACO 檔最多只能存 65535 個顏色，其餘 %n 個顏色未匯出。", nullptr,
+                                 note.count);
     case ExchangeNoteKind::UnsupportedSpace:
-        return QStringLiteral("有 %1 個顏色使用無法轉換的色彩模式，已略過。").arg(note.count);
+        return PaletteWizard::tr("有 %n 個顏色使用無法轉換的色彩模式，已略過。", nullptr, note.count);
     case ExchangeNoteKind::NamesNotInCp950:
-        return QStringLiteral("名稱中有 %1 個字元無法以繁體中文字碼表示，已省略。").arg(note.count);
+        return PaletteWizard::tr("名稱中有 %n 個字元無法以繁體中文字碼表示，已省略。", nullptr, note.count);
     }
     return {};
 }
@@ -50,9 +55,9 @@ QString NoteText(const ExchangeNote& note, const QString& format)
 QString RefusalText(ImportRefusal refusal, const QString& format)
 {
     switch (refusal) {
-    case ImportRefusal::NotThisFormat: return QStringLiteral("這不是 %1 格式的檔案。").arg(format);
-    case ImportRefusal::CutShort: return QStringLiteral("檔案不完整，在顏色資料中途結束。");
-    case ImportRefusal::Damaged: return QStringLiteral("檔案已損壞，無法讀取其中的顏色資料。");
+    case ImportRefusal::NotThisFormat: return PaletteWizard::tr("這不是 %1 格式的檔案。").arg(format);
+    case ImportRefusal::CutShort: return PaletteWizard::tr("檔案不完整，在顏色資料中途結束。");
+    case ImportRefusal::Damaged: return PaletteWizard::tr("檔案已損壞，無法讀取其中的顏色資料。");
     }
     return {};
 }
@@ -103,7 +108,7 @@ void PaletteWizard::showEvent(QShowEvent* event)
 
 void PaletteWizard::FormShow()
 {
-    setWindowTitle(Exporting() ? QStringLiteral("匯出色票精靈") : QStringLiteral("匯入色票精靈"));
+    setWindowTitle(Exporting() ? tr("匯出色票精靈") : tr("匯入色票精靈"));
     ui_->ListBox1->clear();
     for (const PaletteFormat& format : PaletteFormats()) {
         if (Exporting() || format.read != nullptr)
@@ -128,7 +133,7 @@ void PaletteWizard::ApplyPresetFile()
     ui_->ListBox1->setCurrentItem(rows.first());
     ui_->EditPath->setText(presetFile_);
     ui_->PageControl1->setCurrentIndex(2);
-    ui_->Button2->setText(QStringLiteral("完成"));
+    ui_->Button2->setText(tr("完成"));
     ui_->Button1->show();
     ui_->Button2->setFocus();
 }
@@ -189,7 +194,7 @@ void PaletteWizard::SpeedButton1Click()
 
 void PaletteWizard::Button1Click()
 {
-    ui_->Button2->setText(QStringLiteral("下一步"));
+    ui_->Button2->setText(tr("下一步"));
     const int page = ui_->PageControl1->currentIndex();
     if (page > 0)
         ui_->PageControl1->setCurrentIndex(page - 1);
@@ -203,7 +208,7 @@ void PaletteWizard::Button2Click()
     case 0:
         ui_->PageControl1->setCurrentIndex(1);
         if (Exporting())
-            ui_->Button2->setText(QStringLiteral("完成"));
+            ui_->Button2->setText(tr("完成"));
         if (!ui_->EditPath->text().isEmpty())
             ui_->EditPath->setText(PathWithFormatExtension(ui_->EditPath->text()));
         ui_->Button1->show();
@@ -214,7 +219,7 @@ void PaletteWizard::Button2Click()
             FinishExport();
         } else {
             ui_->PageControl1->setCurrentIndex(2);
-            ui_->Button2->setText(QStringLiteral("完成"));
+            ui_->Button2->setText(tr("完成"));
         }
         break;
     default: FinishImport(); break;
@@ -230,17 +235,17 @@ void PaletteWizard::FinishExport()
 {
     const QString text = ui_->EditPath->text();
     if (text.isEmpty()) {
-        ShowError(QStringLiteral("尚未選擇檔案路徑!!"));
+        ShowError(tr("尚未選擇檔案路徑!!"));
         return;
     }
     const fs::path path = text.toStdString();
     std::error_code error;
     if (path.parent_path().empty() || !fs::is_directory(path.parent_path(), error)) {
-        ShowError(QStringLiteral("路徑不正確!!"));
+        ShowError(tr("路徑不正確!!"));
         return;
     }
     if (!Exchange.Export(SelectedFormat().toStdString(), path) || !fs::exists(path, error)) {
-        QString message = QStringLiteral("無法匯出檔案!!");
+        QString message = tr("無法匯出檔案!!");
         if (!Exchange.LastError().empty())
             message += QLatin1Char('\n') + QString::fromStdString(Exchange.LastError());
         ShowError(message);
@@ -255,7 +260,7 @@ void PaletteWizard::FinishImport()
     const fs::path path = ui_->EditPath->text().toStdString();
     std::error_code error;
     if (ui_->EditPath->text().isEmpty() || !fs::is_regular_file(path, error)) {
-        ShowError(QStringLiteral("找不到檔案!!\n") + ui_->EditPath->text());
+        ShowError(tr("找不到檔案!!\n%1").arg(ui_->EditPath->text()));
         return;
     }
     const bool append = ui_->RadioButton2->isChecked();
@@ -265,7 +270,7 @@ void PaletteWizard::FinishImport()
         host_.SaveOpenSet();
     host_.HoldOpenSet(false);
     if (!imported) {
-        QString message = QStringLiteral("無法匯入檔案!!");
+        QString message = tr("無法匯入檔案!!");
         if (const std::optional<ImportRefusal> refusal = Exchange.Refusal())
             message += QLatin1Char('\n') + RefusalText(*refusal, SelectedFormat());
         else if (!Exchange.LastError().empty())

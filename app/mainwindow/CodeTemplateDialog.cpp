@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/widgets/AppMessageBox.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 
@@ -22,16 +23,19 @@ QString PlaceholderHelp()
 {
     QStringList lines;
     for (const TemplatePlaceholder& p : TemplatePlaceholders()) {
-        lines << QStringLiteral("{%1}　%2").arg(QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size())),
-                                               QString::fromUtf8(p.meaning.data(), static_cast<qsizetype>(p.meaning.size())));
+        // The meanings are literals of core's table, so their data ends in a null.
+        //: A placeholder and what it stands for, one per line of the dialog's help
+        lines << CodeTemplateDialog::tr("{%1}　%2")
+                     .arg(QString::fromUtf8(p.name.data(), static_cast<qsizetype>(p.name.size())),
+                          Utf8(UserText("CodeTemplates", p.meaning.data())));
     }
-    lines << QStringLiteral("{{ 與 }}　大括號本身");
+    lines << CodeTemplateDialog::tr("{{ 與 }}　大括號本身");
     return lines.join(QLatin1Char('\n'));
 }
 
 QPushButton* Button(const char* caption, const char* name, QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(CodeTemplateDialog::tr(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -47,19 +51,19 @@ CodeTemplateDialog::CodeTemplateDialog(std::vector<CodeTemplate> templates, cons
     , name_(new QLineEdit(this))
     , text_(new QLineEdit(this))
     , preview_(new QLabel(this))
-    , remove_(Button("刪除", "ButtonRemoveTemplate", this))
-    , up_(Button("上移", "ButtonTemplateUp", this))
-    , down_(Button("下移", "ButtonTemplateDown", this))
+    , remove_(Button(QT_TR_NOOP("刪除"), "ButtonRemoveTemplate", this))
+    , up_(Button(QT_TR_NOOP("上移"), "ButtonTemplateUp", this))
+    , down_(Button(QT_TR_NOOP("下移"), "ButtonTemplateDown", this))
 {
     setObjectName(QStringLiteral("CodeTemplateDialog"));
-    setWindowTitle(QStringLiteral("複製範本"));
+    setWindowTitle(tr("複製範本"));
     color_.OnChange = nullptr;
     list_->setObjectName(QStringLiteral("TemplateList"));
     name_->setObjectName(QStringLiteral("EditTemplateName"));
     text_->setObjectName(QStringLiteral("EditTemplateText"));
     preview_->setObjectName(QStringLiteral("LabelTemplatePreview"));
     preview_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPushButton* add = Button("新增", "ButtonAddTemplate", this);
+    QPushButton* add = Button(QT_TR_NOOP("新增"), "ButtonAddTemplate", this);
 
     auto* help = new QPlainTextEdit(PlaceholderHelp(), this);
     help->setObjectName(QStringLiteral("TemplatePlaceholderHelp"));
@@ -74,21 +78,21 @@ CodeTemplateDialog::CodeTemplateDialog(std::vector<CodeTemplate> templates, cons
     top->addLayout(buttons);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("名稱"), this), 0, 0);
+    fields->addWidget(new QLabel(tr("名稱"), this), 0, 0);
     fields->addWidget(name_, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("範本"), this), 1, 0);
+    fields->addWidget(new QLabel(tr("範本"), this), 1, 0);
     fields->addWidget(text_, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("預覽"), this), 2, 0);
+    fields->addWidget(new QLabel(tr("預覽"), this), 2, 0);
     fields->addWidget(preview_, 2, 1);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("確定"));
-    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    box->button(QDialogButtonBox::Ok)->setText(tr("確定"));
+    box->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 2);
     layout->addLayout(fields);
-    layout->addWidget(new QLabel(QStringLiteral("可用的預留位置："), this));
+    layout->addWidget(new QLabel(tr("可用的預留位置："), this));
     layout->addWidget(help, 3);
     layout->addWidget(box);
     resize(460, 480);
@@ -157,7 +161,7 @@ void CodeTemplateDialog::RefreshPreview()
     const std::string& text = templates_[static_cast<std::size_t>(row)].text;
     if (const std::optional<std::string> problem = TemplateProblem(text)) {
         preview_->setStyleSheet(QStringLiteral("color: #B00000"));
-        preview_->setText(QStringLiteral("不認得的預留位置：%1").arg(Utf8(*problem)));
+        preview_->setText(tr("不認得的預留位置：%1").arg(Utf8(*problem)));
         return;
     }
     preview_->setStyleSheet(QString());
@@ -166,6 +170,7 @@ void CodeTemplateDialog::RefreshPreview()
 
 void CodeTemplateDialog::AddTemplate()
 {
+    // The name is written into config.ini as typed, so it is Chinese in every language.
     templates_.push_back({"新範本", "rgb({r}, {g}, {b})"});
     FillList(static_cast<int>(templates_.size()) - 1);
     name_->setFocus();
@@ -197,11 +202,11 @@ void CodeTemplateDialog::accept()
         const CodeTemplate& entry = templates_[i];
         QString fault;
         if (entry.name.empty())
-            fault = QStringLiteral("第 %1 個範本沒有名稱。").arg(i + 1);
+            fault = tr("第 %1 個範本沒有名稱。").arg(i + 1);
         else if (entry.text.empty())
-            fault = QStringLiteral("範本「%1」是空的。").arg(Utf8(entry.name));
+            fault = tr("範本「%1」是空的。").arg(Utf8(entry.name));
         else if (const std::optional<std::string> problem = TemplateProblem(entry.text))
-            fault = QStringLiteral("範本「%1」含有不認得的預留位置：%2").arg(Utf8(entry.name), Utf8(*problem));
+            fault = tr("範本「%1」含有不認得的預留位置：%2").arg(Utf8(entry.name), Utf8(*problem));
         if (!fault.isEmpty()) {
             list_->setCurrentRow(static_cast<int>(i));
             AppMessageBox(fault, windowTitle(), MB_OK | MB_ICONWARNING);

@@ -83,10 +83,13 @@ ColorRing::ColorRing(QWidget* parent)
 
     menu_->setObjectName(QStringLiteral("PopupMenu1"));
     const std::tuple<const char*, const char*, int> items[] = {
-        {"N01", "設為 0 度", 0}, {"N901", "設為 90 度", 90}, {"N1802", "設為 180 度", 180}, {"N2701", "設為 270 度", 270}};
+        {"N01", QT_TR_NOOP("設為 0 度"), 0},
+        {"N901", QT_TR_NOOP("設為 90 度"), 90},
+        {"N1802", QT_TR_NOOP("設為 180 度"), 180},
+        {"N2701", QT_TR_NOOP("設為 270 度"), 270}};
     for (const auto& [name, caption, tag] : items) {
         const int hue = tag;
-        AddMenuCommand(menu_, name, caption, this, [this, hue] { ChooseHue(hue); });
+        AddMenuCommand(menu_, name, tr(caption), this, [this, hue] { ChooseHue(hue); });
     }
     connect(image_, &ImageView::MousePressed, this, [this](Qt::MouseButton button, QPoint at) {
         if (button == Qt::LeftButton && IsOnRing(kRingCenter, kRingCenter, at.x(), at.y()))

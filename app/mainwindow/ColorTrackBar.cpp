@@ -86,11 +86,11 @@ ColorTrackBar::ColorTrackBar(QWidget* parent, int barWidth) : QWidget(parent), b
 
     popupMenu_ = new QMenu(this);
     popupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    maxAction_ = popupMenu_->addAction(QStringLiteral("最大值"));
+    maxAction_ = popupMenu_->addAction(tr("最大值"));
     maxAction_->setObjectName(QStringLiteral("N1"));
-    midAction_ = popupMenu_->addAction(QStringLiteral("中間值"));
+    midAction_ = popupMenu_->addAction(tr("中間值"));
     midAction_->setObjectName(QStringLiteral("N3"));
-    minAction_ = popupMenu_->addAction(QStringLiteral("最小值"));
+    minAction_ = popupMenu_->addAction(tr("最小值"));
     minAction_->setObjectName(QStringLiteral("N2"));
     connect(maxAction_, &QAction::triggered, this, [this] { SetPosition(barWidth_); });
     connect(midAction_, &QAction::triggered, this,

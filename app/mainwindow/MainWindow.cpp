@@ -20,6 +20,7 @@
 #include "app/mainwindow/ColorTrackBar.h"
 #include "app/mainwindow/OkLchPage.h"
 #include "app/platform/Desktop.h"
+#include "app/platform/Language.h"
 #include "app/platform/WindowGoneWait.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
@@ -144,8 +145,7 @@ void MainWindow::FormCreate()
     ui_->UpDownH->SetRange(0, 360);
     for (auto* spin : {ui_->UpDownS, ui_->UpDownB, ui_->UpDownS2, ui_->UpDownB2})
         spin->SetRange(0, 100);
-    ui_->ComboBox2->addItems({QStringLiteral("單色"), QStringLiteral("對分"), QStringLiteral("三等分"),
-                              QStringLiteral("四等分"), QStringLiteral("相鄰")});
+    ui_->ComboBox2->addItems({tr("單色"), tr("對分"), tr("三等分"), tr("四等分"), tr("相鄰")});
     ui_->Panel9->SetColor(MakeColor(0, 0, 0));
     ui_->Panel10->SetColor(MakeColor(255, 255, 255));
     for (auto* panel : {ui_->Panel9, ui_->Panel10})
@@ -196,10 +196,37 @@ void MainWindow::FormCreate()
         ComboBox1Change();
     }
 
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        FitLongerTexts();
     ParkWebPalette();
     SetClientHeight(kNormalClientHeight);
     CentreFrame();
     PaintGradientStrip();
+}
+
+void MainWindow::FitLongerTexts()
+{
+    // A caption grows to its text about its own centre line; Latin letters reach
+    // below the line where Chinese does not.
+    const auto fit = [](QLabel* caption) {
+        const QSize wanted = caption->sizeHint().expandedTo(caption->size());
+        caption->setGeometry(caption->x(), caption->y() - (wanted.height() - caption->height()) / 2, wanted.width(),
+                             wanted.height());
+    };
+    // The field captions sit above their fields and bars, with room to their right.
+    for (QLabel* caption : {ui_->EditRedLabel, ui_->EditGreenLabel, ui_->EditBlueLabel, ui_->EditHLabel,
+                            ui_->EditSLabel, ui_->EditBLabel, ui_->EditS2Label, ui_->EditB2Label})
+        fit(caption);
+    // The ring page's harmony row: caption and choices share the width up to the
+    // right edge of the check box below them.
+    QLabel* caption = ui_->LabelStyle;
+    caption->resize(0, caption->height());
+    fit(caption);
+    QComboBox* harmony = ui_->ComboBox2;
+    const int right = ui_->CheckBox2->geometry().right();
+    const int left = caption->geometry().right() + 5;
+    const int wanted = std::max(harmony->sizeHint().width(), harmony->width());
+    harmony->setGeometry(left, harmony->y(), std::min(wanted, right - left), harmony->height());
 }
 
 void MainWindow::BuildPopupMenus()
@@ -208,9 +235,9 @@ void MainWindow::BuildPopupMenus()
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     const std::pair<const char*, const char*> fieldItems[] = {
-        {"N12", "複製色碼"}, {"N37", "複製色碼 (沒有 # 符號)"}, {"N13", "貼上色碼"}};
+        {"N12", QT_TR_NOOP("複製色碼")}, {"N37", QT_TR_NOOP("複製色碼 (沒有 # 符號)")}, {"N13", QT_TR_NOOP("貼上色碼")}};
     for (const auto& [name, caption] : fieldItems)
-        AddMenuItem(PopupMenu1, name, caption);
+        AddMenuItem(PopupMenu1, name, tr(caption));
 
     // The style menu of the swatch style button, kept in step with "色票樣式".
     PopupMenu4 = new QMenu(this);
@@ -218,13 +245,14 @@ void MainWindow::BuildPopupMenus()
     auto* menuGroup = new QActionGroup(this);
     auto* popupGroup = new QActionGroup(this);
     const std::pair<int, const char*> styles[] = {
-        {1, "顯示 RGB 資訊"}, {2, "顯示 HSB 資訊"}, {3, "顯示 HTML 資訊"}, {0, "不顯示資訊"}, {4, "色塊風格"}};
+        {1, QT_TR_NOOP("顯示 RGB 資訊")}, {2, QT_TR_NOOP("顯示 HSB 資訊")}, {3, QT_TR_NOOP("顯示 HTML 資訊")},
+        {0, QT_TR_NOOP("不顯示資訊")},    {4, QT_TR_NOOP("色塊風格")}};
     for (const auto& [style, caption] : styles) {
         QAction* menuItem = findChild<QAction*>(QStringLiteral("MenuStyle%1").arg(style));
         menuGroup->addAction(menuItem);
         if (style == 4)
             PopupMenu4->addSeparator()->setObjectName(QStringLiteral("N60"));
-        QAction* popupItem = PopupMenu4->addAction(QString::fromUtf8(caption));
+        QAction* popupItem = PopupMenu4->addAction(tr(caption));
         popupItem->setObjectName(QStringLiteral("PopCStyle%1").arg(style));
         popupItem->setCheckable(true);
         popupGroup->addAction(popupItem);
@@ -295,7 +323,7 @@ void MainWindow::ConnectEditors()
     ConnectTrackBar(ui_->ColorBarB2, GradientBar::Brightness2);
 
     okLchPage_ = new OkLchPage(ui_->PageControl1);
-    ui_->PageControl1->insertTab(kOkLchPageIndex, okLchPage_, QStringLiteral("OKLCH 調色"));
+    ui_->PageControl1->insertTab(kOkLchPageIndex, okLchPage_, tr("OKLCH 調色"));
     for (const OkLchBar kind : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue}) {
         ConnectDragHistory(okLchPage_->Bar(kind));
         // Its fields take decimals, so only the undo keys go through this window's filter.
@@ -652,7 +680,7 @@ void MainWindow::LoadSettings()
     const IniFile ini(ConfigPath());
     if (ini.ReadFailed())
         AppMessageBox(
-            QStringLiteral("無法讀取設定檔，這次使用預設設定；為免蓋掉原有的設定，結束時不寫入設定檔：\n") +
+            tr("無法讀取設定檔，這次使用預設設定；為免蓋掉原有的設定，結束時不寫入設定檔：\n") +
                 QString::fromStdString(ini.ReadError()),
             QString(), MB_OK | MB_ICONWARNING);
     const MainSettings s = ReadMainSettings(ini);
@@ -749,7 +777,7 @@ void MainWindow::OptionWebSafeClicked()
     // The action has flipped its mark already: unchecked now means it was checked.
     if (!ui_->N46->isChecked()) {
         const int answer = AppMessageBox(
-            QStringLiteral("若將檢測網頁安全色勾選，當您調整顏色時\n如果不是網頁安全色，將會在目前顏色方塊上出現一個最接近的網頁安全色方塊\n"
+            tr("若將檢測網頁安全色勾選，當您調整顏色時\n如果不是網頁安全色，將會在目前顏色方塊上出現一個最接近的網頁安全色方塊\n"
                            "您可以按一下快速將目前顏色轉換成網頁安全色，確定取消嗎？"),
             QString(), MB_YESNO | MB_ICONINFORMATION);
         ui_->N46->setChecked(answer != IDYES);
@@ -764,7 +792,7 @@ void MainWindow::OptionToolTipsClicked()
         return;
     }
     const int answer = AppMessageBox(
-        QStringLiteral("若顯示工具提示勾選時，當您將滑鼠放在按鈕或物件上稍等一下\n"
+        tr("若顯示工具提示勾選時，當您將滑鼠放在按鈕或物件上稍等一下\n"
                        "將顯示該工具的提示說明，當您對軟體操作尚不熟悉時，建議將它打勾，確定取消嗎？"),
         QString(), MB_YESNO | MB_ICONINFORMATION);
     const bool keep = answer != IDYES;

@@ -210,6 +210,8 @@ private:
     };
 
     void FormCreate();
+    // Makes room for texts longer than the Chinese the form was laid out for.
+    void FitLongerTexts();
     void ConnectEditors();
     void ConnectTrackBar(ColorTrackBar* bar, GradientBar kind);
     void ConnectDragHistory(ColorTrackBar* bar);

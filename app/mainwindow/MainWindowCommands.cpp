@@ -91,11 +91,14 @@ void MainWindow::ConnectCommands()
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     const std::tuple<const char*, const char*, void (MainWindow::*)()> quick[] = {
-        {"N19", "加入到色票", &MainWindow::N29Click},     {"N20", "轉換成網頁安全色", &MainWindow::ToWebSafe},
-        {"N43", "轉換成反相色", &MainWindow::ToInverse},  {"N44", "轉換成互補色", &MainWindow::ToComplement},
-        {"N45", "亂數顏色", &MainWindow::ToRandom},       {"N47", "複製成圖片", &MainWindow::CopyColorAsPicture}};
+        {"N19", QT_TR_NOOP("加入到色票"), &MainWindow::N29Click},
+        {"N20", QT_TR_NOOP("轉換成網頁安全色"), &MainWindow::ToWebSafe},
+        {"N43", QT_TR_NOOP("轉換成反相色"), &MainWindow::ToInverse},
+        {"N44", QT_TR_NOOP("轉換成互補色"), &MainWindow::ToComplement},
+        {"N45", QT_TR_NOOP("亂數顏色"), &MainWindow::ToRandom},
+        {"N47", QT_TR_NOOP("複製成圖片"), &MainWindow::CopyColorAsPicture}};
     for (const auto& [name, caption, command] : quick)
-        AddMenuCommand(PopupMenu2, name, caption, this, command);
+        AddMenuCommand(PopupMenu2, name, tr(caption), this, command);
     ShowKeysOnly(PopupMenu2->findChild<QAction*>(QStringLiteral("N19")), QKeySequence(Qt::Key_Insert));
     PopupMenu2->insertSeparator(PopupMenu2->actions().at(1));
     PopupMenu2->insertSeparator(PopupMenu2->actions().last());
@@ -109,10 +112,10 @@ void MainWindow::ConnectCommands()
     PopupMenu5 = new QMenu(this);
     PopupMenu5->setObjectName(QStringLiteral("PopupMenu5"));
     const std::tuple<const char*, const char*, ColorInt> resets[] = {
-        {"N53", "黑色", MakeColor(0, 0, 0)}, {"N54", "白色", MakeColor(255, 255, 255)}};
+        {"N53", QT_TR_NOOP("黑色"), MakeColor(0, 0, 0)}, {"N54", QT_TR_NOOP("白色"), MakeColor(255, 255, 255)}};
     for (const auto& [name, caption, color] : resets) {
         const ColorInt chosen = color;
-        AddMenuCommand(PopupMenu5, name, caption, this, [this, chosen] {
+        AddMenuCommand(PopupMenu5, name, tr(caption), this, [this, chosen] {
             findChild<ColorPanel*>(QStringLiteral("Panel%1").arg(PopupMenu5->property("tag").toInt()))->SetColor(chosen);
             PaintGradientStrip();
         });
@@ -181,10 +184,11 @@ QString CopyCaption(CodeNotation notation)
 {
     const std::string_view name = NotationName(notation);
     if (notation == CodeNotation::CssDisplayP3)
-        return QStringLiteral("複製 CSS color(display-p3)");
+        return MainWindow::tr("複製 CSS color(display-p3)");
     if (notation == CodeNotation::CssRgb)
-        return QStringLiteral("複製 CSS rgb()");
-    return QStringLiteral("複製 CSS %1()").arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        return MainWindow::tr("複製 CSS rgb()");
+    return MainWindow::tr("複製 CSS %1()")
+        .arg(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace
@@ -234,7 +238,7 @@ void MainWindow::BuildCodeMenus()
     }
 
     // 選項: the template dialog.
-    auto* templates = new QAction(QStringLiteral("複製範本..."), ui_->MenuOptions);
+    auto* templates = new QAction(tr("複製範本..."), ui_->MenuOptions);
     templates->setObjectName(QStringLiteral("MenuCodeTemplates"));
     ui_->MenuOptions->addSeparator();
     ui_->MenuOptions->addAction(templates);
@@ -269,12 +273,12 @@ void MainWindow::EditCodeTemplates()
     IniFile ini(ConfigPath());
     std::string error;
     if (!WriteCodeTemplates(ini, dialog.Templates())) {
-        AppMessageBox(QStringLiteral("範本含有 config.ini 無法儲存的字元（換行或 Big5 以外的字），未儲存。"), QString(),
+        AppMessageBox(tr("範本含有 config.ini 無法儲存的字元（換行或 Big5 以外的字），未儲存。"), QString(),
                       MB_OK | MB_ICONERROR);
         return;
     }
     if (!ini.Save(&error)) {
-        AppMessageBox(QStringLiteral("無法寫入 config.ini：%1").arg(QString::fromStdString(error)), QString(),
+        AppMessageBox(tr("無法寫入 config.ini：%1").arg(QString::fromStdString(error)), QString(),
                       MB_OK | MB_ICONERROR);
         return;
     }
@@ -297,7 +301,7 @@ void MainWindow::PasteCode()
 {
     const QString text = QApplication::clipboard()->text();
     if (!ParseColorCode(MainColor, text.toStdString()))
-        AppMessageBox(QStringLiteral("無法判斷色碼格式!"), QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("無法判斷色碼格式!"), QString(), MB_OK | MB_ICONERROR);
 }
 
 void MainWindow::FieldMenuCopy(bool withoutHash)

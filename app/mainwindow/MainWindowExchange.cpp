@@ -49,7 +49,7 @@ void MainWindow::SaveOpenSet()
 void MainWindow::N14Click()
 {
     if (!IsSetOpen()) {
-        AppMessageBox(QStringLiteral("尚未選擇色票"), QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("尚未選擇色票"), QString(), MB_OK | MB_ICONERROR);
         return;
     }
     RunPaletteWizard(*this, PaletteExchange::ExportMode);

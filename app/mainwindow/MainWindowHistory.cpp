@@ -11,8 +11,8 @@ void MainWindow::LoadColorHistory()
     std::string error;
     History.Restore(historyFile_.Load(History.Capacity(), &error));
     if (historyFile_.ReadFailed())
-        AppMessageBox(QStringLiteral("無法讀取歷史記錄檔，這次從空白的歷史記錄開始；為免蓋掉原有的記錄，"
-                                     "結束時不寫入歷史記錄檔：\n") +
+        AppMessageBox(tr("無法讀取歷史記錄檔，這次從空白的歷史記錄開始；為免蓋掉原有的記錄，"
+                         "結束時不寫入歷史記錄檔：\n") +
                           QString::fromStdString(error),
                       QString(), MB_OK | MB_ICONWARNING);
 }
@@ -29,7 +29,7 @@ void MainWindow::SaveColorHistory()
     if (!written && WriteFailureReported(ConfigPath()))
         return;
     ReportWriteResult(historyFile_.Path(), written, error,
-                      QStringLiteral("無法寫入歷史記錄檔，歷史記錄沒有儲存："));
+                      tr("無法寫入歷史記錄檔，歷史記錄沒有儲存："));
 }
 
 }  // namespace pigmora

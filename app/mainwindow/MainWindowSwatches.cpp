@@ -31,7 +31,7 @@ bool SaveSwatchFileOrComplain(const fs::path& path, const std::vector<std::strin
     std::string error;
     if (SaveSwatchFile(path, items, &error))
         return true;
-    AppMessageBox(QStringLiteral("無法建立色票檔案：\n") + QString::fromStdString(error), QString(),
+    AppMessageBox(MainWindow::tr("無法建立色票檔案：\n") + QString::fromStdString(error), QString(),
                   MB_OK | MB_ICONERROR);
     return false;
 }
@@ -44,11 +44,11 @@ QString OpenSetFailureText(ReadProblem problem, const fs::path& path, const std:
 {
     const QString where = QString::fromStdString(path.string());
     switch (problem) {
-    case ReadProblem::Missing: return QStringLiteral("找不到色票檔案!!\n") + where;
-    case ReadProblem::NotAFile: return QStringLiteral("這不是色票檔案，而是資料夾、具名管道或裝置!!\n") + where;
-    case ReadProblem::Unreadable: return QStringLiteral("沒有讀取色票檔案的權限!!\n") + where;
-    case ReadProblem::TooLarge: return QStringLiteral("色票檔案太大，無法開啟!!\n") + where;
-    default: return QStringLiteral("無法讀取色票檔案!!\n") + QString::fromStdString(error);
+    case ReadProblem::Missing: return MainWindow::tr("找不到色票檔案!!\n") + where;
+    case ReadProblem::NotAFile: return MainWindow::tr("這不是色票檔案，而是資料夾、具名管道或裝置!!\n") + where;
+    case ReadProblem::Unreadable: return MainWindow::tr("沒有讀取色票檔案的權限!!\n") + where;
+    case ReadProblem::TooLarge: return MainWindow::tr("色票檔案太大，無法開啟!!\n") + where;
+    default: return MainWindow::tr("無法讀取色票檔案!!\n") + QString::fromStdString(error);
     }
 }
 
@@ -192,11 +192,12 @@ void MainWindow::ConnectSwatches()
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
     const std::tuple<const char*, const char*, const char*, void (MainWindow::*)()> adds[] = {
-        {"N29", "加入目前顏色", "Ins", &MainWindow::N29Click},
-        {"N30", "加入分隔線", "Shift+Ins", &MainWindow::N30Click},
-        {"N31", "加入文字", "Ctrl+Ins", &MainWindow::N31Click}};
+        {"N29", QT_TR_NOOP("加入目前顏色"), "Ins", &MainWindow::N29Click},
+        {"N30", QT_TR_NOOP("加入分隔線"), "Shift+Ins", &MainWindow::N30Click},
+        {"N31", QT_TR_NOOP("加入文字"), "Ctrl+Ins", &MainWindow::N31Click}};
     for (const auto& [name, caption, keys, command] : adds) {
-        ShowKeysOnly(AddMenuCommand(PopupMenu3, name, caption, this, command), QKeySequence(QString::fromLatin1(keys)));
+        ShowKeysOnly(AddMenuCommand(PopupMenu3, name, tr(caption), this, command),
+                     QKeySequence(QString::fromLatin1(keys)));
     }
     connect(ui_->SpeedButton6, &QToolButton::clicked, this, [this] {
         PopupMenu3->popup(mapToGlobal(QPoint(ui_->SpeedButton6->x(), MenuHeight() + ui_->SpeedButton6->y() + 20)));
@@ -294,7 +295,7 @@ void MainWindow::RenameOpenSet()
     // Replacing a protected set is refused, as saving over it is.
     if (newPath != oldPath && IsWriteProtected(newPath)) {
         AppMessageBox(
-            QStringLiteral("無法重新命名色票：\n色票「%1」有防寫保護，不能覆蓋。\n%2")
+            tr("無法重新命名色票：\n色票「%1」有防寫保護，不能覆蓋。\n%2")
                 .arg(QString::fromStdString(renamed->shownName), QString::fromStdString(newPath.string())),
             QString(), MB_OK | MB_ICONERROR);
         return;
@@ -303,7 +304,7 @@ void MainWindow::RenameOpenSet()
     fs::rename(oldPath, newPath, error);
     if (error) {
         // The set keeps its old name, in the list as on disk.
-        AppMessageBox(QStringLiteral("無法重新命名色票：\n%1\n（%2）")
+        AppMessageBox(tr("無法重新命名色票：\n%1\n（%2）")
                           .arg(QString::fromStdString(newPath.string()),
                                QString::fromStdString(SystemErrorText(error.value()))),
                       QString(), MB_OK | MB_ICONERROR);
@@ -336,17 +337,17 @@ void MainWindow::DeleteOpenSet()
         return;
     const SetFile set = SetEntry(ui_->ComboBox1->currentIndex());
     const QString name = QString::fromStdString(set.shownName);
-    if (AppMessageBox(QStringLiteral("刪除色票「%1」後無法還原\n確定刪除嗎？").arg(name), QString(),
+    if (AppMessageBox(tr("刪除色票「%1」後無法還原\n確定刪除嗎？").arg(name), QString(),
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     const fs::path path = ColorsPath / set.fileName;
     if (IsWriteProtected(path) &&
-        AppMessageBox(QStringLiteral("色票「%1」有防寫保護\n確定仍要刪除嗎？").arg(name), QString(),
+        AppMessageBox(tr("色票「%1」有防寫保護\n確定仍要刪除嗎？").arg(name), QString(),
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     std::error_code error;
     if (!fs::remove(path, error) && error) {
-        AppMessageBox(QStringLiteral("無法刪除色票：\n%1\n（%2）")
+        AppMessageBox(tr("無法刪除色票：\n%1\n（%2）")
                           .arg(QString::fromStdString(path.string()),
                                QString::fromStdString(SystemErrorText(error.value()))),
                       QString(), MB_OK | MB_ICONERROR);

@@ -26,10 +26,13 @@ struct RowLayout {
     int decimals;
 };
 
+// The captions are in OkLchPage::tr's context, with the page's other texts.
 constexpr RowLayout kRows[] = {
-    {OkLchBar::Lightness, "亮度 L (%)", "EditOkL", "ColorBarOkL", 100, 2},
-    {OkLchBar::Chroma, "彩度 C", "EditOkC", "ColorBarOkC", kOkLchMaxChroma, 4},
-    {OkLchBar::Hue, "色相 H (度)", "EditOkH", "ColorBarOkH", 360, 2},
+    {OkLchBar::Lightness, QT_TRANSLATE_NOOP("pigmora::OkLchPage", "亮度 L (%)"), "EditOkL", "ColorBarOkL", 100,
+     2},
+    {OkLchBar::Chroma, QT_TRANSLATE_NOOP("pigmora::OkLchPage", "彩度 C"), "EditOkC", "ColorBarOkC",
+     kOkLchMaxChroma, 4},
+    {OkLchBar::Hue, QT_TRANSLATE_NOOP("pigmora::OkLchPage", "色相 H (度)"), "EditOkH", "ColorBarOkH", 360, 2},
 };
 
 double Component(OkLchBar kind, const OkLch& lch)
@@ -58,7 +61,7 @@ OkLchPage::OkLchPage(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         const RowLayout& layout = kRows[i];
         const int y = 6 + 44 * i;
-        auto* label = new QLabel(QString::fromUtf8(layout.caption), this);
+        auto* label = new QLabel(tr(layout.caption), this);
         label->setGeometry(4, y, 100, 14);
         auto* field = new QLineEdit(this);
         field->setObjectName(QString::fromLatin1(layout.fieldName));
@@ -70,7 +73,7 @@ OkLchPage::OkLchPage(QWidget* parent)
         auto* bar = new ColorTrackBar(this);
         bar->setObjectName(QString::fromLatin1(layout.barName));
         bar->move(60, y + 15);
-        rows_[i] = {layout.kind, field, bar};
+        rows_[i] = {layout.kind, field, bar, std::nullopt};
         const OkLchBar kind = layout.kind;
         connect(bar, &ColorTrackBar::PositionReported, this, [this, kind](int position) { BarMoved(kind, position); });
         connect(field, &QLineEdit::textEdited, this, [this, kind] { FieldEdited(kind); });
@@ -128,7 +131,7 @@ void OkLchPage::SetComponent(OkLchBar kind, double value)
 void OkLchPage::Apply(const QLineEdit* typedIn)
 {
     const GamutMapped mapped = GamutMapToSrgb(current_);
-    note_->setText(QStringLiteral("此顏色超出 sRGB 色域，已降低彩度對應到色域內"));
+    note_->setText(tr("此顏色超出 sRGB 色域，已降低彩度對應到色域內"));
     note_->setVisible(mapped.adjusted);
     ShowValues(typedIn);
     const Rgb rgb = ToRgb8(mapped.color);
@@ -155,30 +158,55 @@ void OkLchPage::ShowValues(const QLineEdit* typedIn)
 
 QImage OkLchPage::PaintBar(OkLchBar kind, const OkLch& current)
 {
-    QImage image(kOkLchBarWidth, 15, QImage::Format_RGB32);
-    const std::array<OkLchColumn, kOkLchBarWidth> columns = OkLchBarColumns(kind, current);
-    std::array<QRgb, kOkLchBarWidth> colors{};
-    for (std::size_t x = 0; x < colors.size(); ++x)
+    constexpr int kHeight = 15;
+    constexpr std::size_t kWidth = kOkLchBarWidth;
+    QImage image(kOkLchBarWidth, kHeight, QImage::Format_RGB32);
+    const std::array<OkLchColumn, kWidth> columns = OkLchBarColumns(kind, current);
+    std::array<QRgb, kWidth> colors{};
+    std::array<QRgb, kWidth> outside{};  // all ones where the column leaves sRGB
+    for (std::size_t x = 0; x < kWidth; ++x) {
         colors[x] = qRgb(columns[x].rgb.red, columns[x].rgb.green, columns[x].rgb.blue);
-    // Outside sRGB: diagonal hatching over the clipped colour. The hatch repeats
-    // every six rows, so six rows are worked out and copied down.
+        outside[x] = columns[x].outside ? ~QRgb{0} : 0;
+    }
+    // Outside sRGB: diagonal hatching over the clipped colour, two pixels in every
+    // six, one column further left on each row. Six rows are worked out (without a
+    // branch per pixel) and copied down.
     constexpr int kHatchPeriod = 6;
-    std::array<std::array<QRgb, kOkLchBarWidth>, kHatchPeriod> phases{};
-    for (int phase = 0; phase < kHatchPeriod; ++phase) {
-        for (std::size_t x = 0; x < colors.size(); ++x) {
-            const bool hatch = columns[x].outside && (static_cast<int>(x) + phase) % kHatchPeriod < 2;
-            phases[static_cast<std::size_t>(phase)][x] = hatch ? kOutsideHatch : colors[x];
+    static const std::array<QRgb, kWidth + kHatchPeriod> hatch = [] {
+        std::array<QRgb, kWidth + kHatchPeriod> stripes{};
+        for (std::size_t x = 0; x < stripes.size(); ++x)
+            stripes[x] = x % kHatchPeriod < 2 ? ~QRgb{0} : 0;
+        return stripes;
+    }();
+    const bool anyOutside = std::any_of(outside.begin(), outside.end(), [](QRgb mask) { return mask != 0; });
+    const int worked = anyOutside ? kHatchPeriod : 1;
+    for (int y = 0; y < worked; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* stripes = hatch.data() + y;
+        for (std::size_t x = 0; x < kWidth; ++x) {
+            const QRgb mask = stripes[x] & outside[x];
+            row[x] = (colors[x] & ~mask) | (kOutsideHatch & mask);
         }
     }
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(image.scanLine(y), phases[static_cast<std::size_t>(y % kHatchPeriod)].data(), sizeof(colors));
+    for (int y = worked; y < kHeight; ++y)
+        std::memcpy(image.scanLine(y), image.constScanLine(y - worked), sizeof(QRgb) * kWidth);
     return image;
 }
 
 void OkLchPage::RepaintBars()
 {
-    for (const Row& row : rows_)
+    for (Row& row : rows_) {
+        if (row.painted) {
+            const OkLch& was = *row.painted;
+            const bool same = (row.kind == OkLchBar::Lightness || was.l == current_.l) &&
+                              (row.kind == OkLchBar::Chroma || was.c == current_.c) &&
+                              (row.kind == OkLchBar::Hue || was.h == current_.h);
+            if (same)
+                continue;
+        }
         row.bar->SetGradient(PaintBar(row.kind, current_));
+        row.painted = current_;
+    }
 }
 
 }  // namespace pigmora

@@ -5,6 +5,8 @@
 // results could not tell them apart. A colour outside sRGB is gamut mapped before
 // it is set, and a note says so; the bars mark the columns outside sRGB.
 
+#include <optional>
+
 #include <QImage>
 #include <QWidget>
 
@@ -50,6 +52,9 @@ private:
         OkLchBar kind;
         QLineEdit* field;
         ColorTrackBar* bar;
+        // The values the bar's gradient was painted for; a bar depends only on the
+        // other two components, so it is repainted only when one of them changed.
+        std::optional<OkLch> painted;
     };
     void BarMoved(OkLchBar kind, int position);
     void FieldEdited(OkLchBar kind);

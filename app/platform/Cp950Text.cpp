@@ -1,5 +1,7 @@
 #include "app/platform/Cp950Text.h"
 
+#include <QCoreApplication>
+
 #include "app/widgets/AppMessageBox.h"
 
 namespace pigmora {
@@ -14,7 +16,7 @@ QString UnmappableMessage(const Cp950Encoding& encoding)
     QString characters;
     for (const char32_t c : encoding.unmappable)
         characters += QString::fromUcs4(&c, 1) + QLatin1Char(' ');
-    return QStringLiteral("文字中含有無法以 Big5 (950) 儲存的字元：\n") + characters.trimmed();
+    return QCoreApplication::translate("Cp950Text", "文字中含有無法以 Big5 (950) 儲存的字元：\n") + characters.trimmed();
 }
 
 std::optional<std::string> ToCp950OrComplain(const QString& text)

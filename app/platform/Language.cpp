@@ -7,12 +7,19 @@
 
 #include "app/widgets/AppMessageBox.h"
 #include "core/text/Cp950.h"
+#include "core/text/UserText.h"
 
 namespace pigmora::platform {
 
 namespace {
 
 InterfaceLanguage activeLanguage = InterfaceLanguage::TraditionalChinese;
+
+// Core's texts looked up in the same catalogue as the windows' own.
+std::string TranslateUserText(const char* context, const char* text)
+{
+    return QCoreApplication::translate(context, text).toStdString();
+}
 
 bool InstallEnglishTranslations()
 {
@@ -22,6 +29,7 @@ bool InstallEnglishTranslations()
         return false;
     }
     QCoreApplication::installTranslator(ownTexts);
+    SetUserTextTranslator(&TranslateUserText);
     return true;
 }
 
@@ -60,7 +68,7 @@ InterfaceLanguage ActiveInterfaceLanguage()
 bool CheckCodePage(bool available)
 {
     if (!available)
-        AppMessageBox(QStringLiteral("系統的字碼轉換（iconv）沒有 CP950（Big5）字碼頁。\n"
+        AppMessageBox(QCoreApplication::translate("Language", "系統的字碼轉換（iconv）沒有 CP950（Big5）字碼頁。\n"
                                      "中文的色票名稱、設定與文字都無法讀寫，這些色票不會出現在清單中。\n"
                                      "請安裝 glibc 的字碼轉換模組（gconv 的 BIG5，Debian 的 libc6 套件附帶）。"),
                       QString(), MB_OK | MB_ICONERROR);

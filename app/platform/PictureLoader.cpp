@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <algorithm>
 #include <climits>
@@ -29,13 +30,15 @@ namespace {
 
 QString ReaderProblem(QImageReader::ImageReaderError error)
 {
+    const char* problem = QT_TRANSLATE_NOOP("PictureLoader", "無法讀取圖檔");
     switch (error) {
-    case QImageReader::UnsupportedFormatError: return QStringLiteral("不支援這種圖檔格式");
-    case QImageReader::InvalidDataError: return QStringLiteral("圖檔資料有誤或已損壞");
-    case QImageReader::FileNotFoundError: return QStringLiteral("找不到檔案");
-    case QImageReader::DeviceError: return QStringLiteral("無法讀取檔案");
-    default: return QStringLiteral("無法讀取圖檔");
+    case QImageReader::UnsupportedFormatError: problem = QT_TRANSLATE_NOOP("PictureLoader", "不支援這種圖檔格式"); break;
+    case QImageReader::InvalidDataError: problem = QT_TRANSLATE_NOOP("PictureLoader", "圖檔資料有誤或已損壞"); break;
+    case QImageReader::FileNotFoundError: problem = QT_TRANSLATE_NOOP("PictureLoader", "找不到檔案"); break;
+    case QImageReader::DeviceError: problem = QT_TRANSLATE_NOOP("PictureLoader", "無法讀取檔案"); break;
+    default: break;
     }
+    return QCoreApplication::translate("PictureLoader", problem);
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ bool LoadPictureFile(const QString& path, QImage& picture, QString& reason)
         return false;
     }
     if (IsTruncatedPicture(bytes)) {
-        reason = QStringLiteral("圖檔不完整（檔案被截斷）或已損壞");
+        reason = QCoreApplication::translate("PictureLoader", "圖檔不完整（檔案被截斷）或已損壞");
         return false;
     }
     QByteArray data = QByteArray::fromStdString(bytes);
@@ -63,7 +66,9 @@ bool LoadPictureFile(const QString& path, QImage& picture, QString& reason)
     const QSize size = reader.size();
     const qint64 limitBytes = static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024;
     if (size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes) {
-        reason = QStringLiteral("圖片太大（%1 x %2 像素），超過這部電腦能開啟的大小").arg(size.width()).arg(size.height());
+        reason = QCoreApplication::translate("PictureLoader", "圖片太大（%1 x %2 像素），超過這部電腦能開啟的大小")
+                     .arg(size.width())
+                     .arg(size.height());
         return false;
     }
     QImage read = reader.read();

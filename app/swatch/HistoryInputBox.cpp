@@ -64,8 +64,8 @@ void HistoryInputBox::FormShow()
     std::string error;
     if (!history_.Load(HistoryPath(), &error) && !historyProblemTold_) {
         historyProblemTold_ = true;
-        AppMessageBox(QStringLiteral("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n") +
-                          QString::fromStdString(error),
+        AppMessageBox(tr("無法讀取輸入紀錄檔，為免蓋掉其中的紀錄，新的輸入不會存入紀錄：\n%1")
+                          .arg(QString::fromStdString(error)),
                       QString(), MB_OK | MB_ICONWARNING);
     }
     ShowHistory();
@@ -79,7 +79,7 @@ void HistoryInputBox::SaveHistory()
         return;
     std::string error;
     const bool written = history_.Save(HistoryPath(), &error);
-    ReportWriteResult(HistoryPath(), written, error, QStringLiteral("無法寫入輸入記錄檔："));
+    ReportWriteResult(HistoryPath(), written, error, tr("無法寫入輸入記錄檔："));
 }
 
 void HistoryInputBox::ShowHistory()

@@ -33,14 +33,10 @@ QLineEdit* SetNameDialog::Edit1() const
     return ui_->Edit1;
 }
 
-bool SetNameDialog::IsRename() const
-{
-    return windowTitle() == QString::fromUtf8(kRenameCaption);
-}
-
 void SetNameDialog::SetRename(const QString& currentName)
 {
-    setWindowTitle(QString::fromUtf8(kRenameCaption));
+    renaming_ = true;
+    setWindowTitle(tr("重新命名色票"));
     ui_->Edit1->setText(currentName);
     ui_->Edit1->selectAll();
 }
@@ -64,7 +60,7 @@ void SetNameDialog::Button1Click()
         return;
     }
     if (typed.isEmpty()) {
-        AppMessageBox(QStringLiteral("必須輸入檔名"), QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("必須輸入檔名"), QString(), MB_OK | MB_ICONERROR);
         return;
     }
     if (!name)
@@ -73,27 +69,27 @@ void SetNameDialog::Button1Click()
         AppMessageBox(why, QString(), MB_OK | MB_ICONERROR);
     };
     if (HasControlCharacter(*name)) {
-        refuse(QStringLiteral("色票名稱中不可包含換行、定位字元等控制字元"));
+        refuse(tr("色票名稱中不可包含換行、定位字元等控制字元"));
         return;
     }
     if (!IsValidFileName(*name)) {
-        refuse(QStringLiteral("色票名稱中不可包含 \\/:*?\"<>|"));
+        refuse(tr("色票名稱中不可包含 \\/:*?\"<>|"));
         return;
     }
     // What the file system would refuse is refused here, before anything is renamed.
     if (IsSetFileNameTooLong(colorsPath_, *name)) {
-        refuse(QStringLiteral("色票名稱太長，請改用較短的名稱"));
+        refuse(tr("色票名稱太長，請改用較短的名稱"));
         return;
     }
     Overwrite = false;
     const std::optional<std::filesystem::path> file = SetFilePath(colorsPath_, *name);
     std::error_code error;
     if (file && std::filesystem::is_directory(*file, error)) {
-        refuse(QStringLiteral("已有同名的資料夾，請換一個色票名稱：\n") + QString::fromStdString(file->string()));
+        refuse(tr("已有同名的資料夾，請換一個色票名稱：\n%1").arg(QString::fromStdString(file->string())));
         return;
     }
     if (file && std::filesystem::exists(*file, error)) {
-        if (AppMessageBox(QStringLiteral("已有相同名稱，確定覆蓋嗎？"), QString(),
+        if (AppMessageBox(tr("已有相同名稱，確定覆蓋嗎？"), QString(),
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
             return;
         Overwrite = true;

@@ -19,8 +19,6 @@ class SetNameDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr const char* kRenameCaption = "重新命名色票";
-
     // colorsPath: the folder the set lives in; colorsName: the open set's name
     // (code page 950), which renaming to itself leaves alone.
     SetNameDialog(std::filesystem::path colorsPath, std::string colorsName, QWidget* parent = nullptr);
@@ -39,11 +37,12 @@ protected:
 
 private:
     void Button1Click();
-    bool IsRename() const;
+    bool IsRename() const { return renaming_; }
 
     std::unique_ptr<Ui::SetNameDialog> ui_;
     std::filesystem::path colorsPath_;
     std::string colorsName_;
+    bool renaming_ = false;
 };
 
 // Runs the dialog (through the dialog seam) and returns it for its results;

@@ -194,7 +194,7 @@ void SwatchFolderDialog::SpeedButton6Click()
     std::error_code error;
     fs::create_directories(parentPath / name, error);
     if (error) {
-        ShowError(QStringLiteral("無法建立目錄：\n") + QString::fromStdString(error.message()));
+        ShowError(tr("無法建立目錄：\n%1").arg(QString::fromStdString(error.message())));
         return;
     }
     QTreeWidgetItem* node = AddFolderNode(parent, QString::fromStdString(name));
@@ -210,14 +210,14 @@ void SwatchFolderDialog::SpeedButton7Click()
     QTreeWidgetItem* node = tree->currentItem();
     if (!node || !node->parent())
         return;
-    if (AppMessageBox(QStringLiteral("刪除目錄將一併刪除子目錄及色票且無法還原\n確定刪除目錄嗎？"), QString(),
+    if (AppMessageBox(tr("刪除目錄將一併刪除子目錄及色票且無法還原\n確定刪除目錄嗎？"), QString(),
                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     const fs::path folder = NodePath(node);
     const fs::path colorsRoot = appPath_ / "colors";
     std::error_code error;
     if (fs::exists(fs::symlink_status(folder, error)) && !IsRemovableSwatchFolder(colorsRoot, folder)) {
-        ShowError(QStringLiteral("無法刪除目錄：\n") + QString::fromStdString(folder.string()));
+        ShowError(tr("無法刪除目錄：\n%1").arg(QString::fromStdString(folder.string())));
         return;
     }
     delete node;
@@ -248,16 +248,16 @@ void SwatchFolderDialog::TreeView1Edited(QTreeWidgetItem* node, const QString& t
     case FolderNameCheck::Unchanged:
         return;
     case FolderNameCheck::ForbiddenCharacter:
-        ShowError(QStringLiteral("目錄名稱中不可包含 \\/:*?\"<>|"));
+        ShowError(tr("目錄名稱中不可包含 \\/:*?\"<>|"));
         return;
     case FolderNameCheck::NotCp950:
         ShowError(UnmappableMessage(Utf8ToCp950(newName)));
         return;
     case FolderNameCheck::TooLong:
-        ShowError(QStringLiteral("目錄名稱太長"));
+        ShowError(tr("目錄名稱太長"));
         return;
     case FolderNameCheck::Exists:
-        ShowError(QStringLiteral("目錄已存在"));
+        ShowError(tr("目錄已存在"));
         return;
     case FolderNameCheck::Ok:
         break;
@@ -265,7 +265,7 @@ void SwatchFolderDialog::TreeView1Edited(QTreeWidgetItem* node, const QString& t
     std::error_code error;
     fs::rename(parentPath / oldText.toStdString(), parentPath / newName, error);
     if (error) {
-        ShowError(QStringLiteral("無法重新命名目錄：\n") + QString::fromStdString(error.message()));
+        ShowError(tr("無法重新命名目錄：\n%1").arg(QString::fromStdString(error.message())));
         return;
     }
     SetLabel(node, text);

@@ -54,7 +54,7 @@ SwatchListBox::SwatchListBox(SwatchList& items, QWidget* parent) : QAbstractScro
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
-    setToolTip(QStringLiteral("色票 - 按住Ctrl 可拖曳項目"));
+    setToolTip(tr("色票 - 按住Ctrl 可拖曳項目"));
 }
 
 void SwatchListBox::SetStyle(int style)

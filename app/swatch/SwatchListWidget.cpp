@@ -58,25 +58,25 @@ SwatchListWidget::SwatchListWidget(QWidget* parent)
     marker_->installEventFilter(this);
 
     listMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    AddMenuItem(listMenu_, "N1", "刪除選取      Delete", &SwatchListWidget::N1Click);
-    AddMenuItem(listMenu_, "N2", "清除全部", &SwatchListWidget::N2Click);
+    AddMenuItem(listMenu_, "N1", QT_TR_NOOP("刪除選取      Delete"), &SwatchListWidget::N1Click);
+    AddMenuItem(listMenu_, "N2", QT_TR_NOOP("清除全部"), &SwatchListWidget::N2Click);
     listMenu_->addSeparator()->setObjectName(QStringLiteral("N6"));
-    AddMenuItem(listMenu_, "N7", "加入分隔線", &SwatchListWidget::N7Click);
-    AddMenuItem(listMenu_, "N8", "加入文字", &SwatchListWidget::N8Click);
+    AddMenuItem(listMenu_, "N7", QT_TR_NOOP("加入分隔線"), &SwatchListWidget::N7Click);
+    AddMenuItem(listMenu_, "N8", QT_TR_NOOP("加入文字"), &SwatchListWidget::N8Click);
     listMenu_->addSeparator()->setObjectName(QStringLiteral("N10"));
-    AddMenuItem(listMenu_, "N4", "往上移      Ctrl+Up", &SwatchListWidget::N4Click);
-    AddMenuItem(listMenu_, "N5", "往下移      Ctrl+Down", &SwatchListWidget::N5Click);
+    AddMenuItem(listMenu_, "N4", QT_TR_NOOP("往上移      Ctrl+Up"), &SwatchListWidget::N4Click);
+    AddMenuItem(listMenu_, "N5", QT_TR_NOOP("往下移      Ctrl+Down"), &SwatchListWidget::N5Click);
     listMenu_->addSeparator()->setObjectName(QStringLiteral("N3"));
-    AddMenuItem(listMenu_, "N9", "取消選取", &SwatchListWidget::N9Click);
+    AddMenuItem(listMenu_, "N9", QT_TR_NOOP("取消選取"), &SwatchListWidget::N9Click);
 
     blockMenu_->setObjectName(QStringLiteral("PopupMenu2"));
-    AddMenuItem(blockMenu_, "Delete1", "刪除選取", &SwatchListWidget::N1Click);
-    AddMenuItem(blockMenu_, "N12", "清除全部", &SwatchListWidget::N2Click);
+    AddMenuItem(blockMenu_, "Delete1", QT_TR_NOOP("刪除選取"), &SwatchListWidget::N1Click);
+    AddMenuItem(blockMenu_, "N12", QT_TR_NOOP("清除全部"), &SwatchListWidget::N2Click);
     blockMenu_->addSeparator()->setObjectName(QStringLiteral("N13"));
-    AddMenuItem(blockMenu_, "CtrlUp1", "往上移", &SwatchListWidget::N4Click);
-    AddMenuItem(blockMenu_, "CtrlDown1", "往下移", &SwatchListWidget::N5Click);
+    AddMenuItem(blockMenu_, "CtrlUp1", QT_TR_NOOP("往上移"), &SwatchListWidget::N4Click);
+    AddMenuItem(blockMenu_, "CtrlDown1", QT_TR_NOOP("往下移"), &SwatchListWidget::N5Click);
     blockMenu_->addSeparator()->setObjectName(QStringLiteral("N14"));
-    AddMenuItem(blockMenu_, "N11", "複製成圖片", &SwatchListWidget::N11Click);
+    AddMenuItem(blockMenu_, "N11", QT_TR_NOOP("複製成圖片"), &SwatchListWidget::N11Click);
 
     listBox_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(listBox_, &QWidget::customContextMenuRequested, this,
@@ -111,14 +111,16 @@ SwatchListWidget::SwatchListWidget(QWidget* parent)
 
     items_.OnChanged = [this] { ItemsChanged(); };
     items_.OnSaveResult = [](const std::filesystem::path& path, bool written, const std::string& error) {
-        ReportWriteResult(path, written, error, QStringLiteral("無法寫入色票檔案："));
+        ReportWriteResult(path, written, error, tr("無法寫入色票檔案："));
     };
 }
 
 QAction* SwatchListWidget::AddMenuItem(QMenu* menu, const char* name, const char* caption,
                                        void (SwatchListWidget::*command)())
 {
-    return AddMenuCommand(menu, name, caption, this, command);
+    QAction* action = AddMenuCommand(menu, name, caption, this, command);
+    action->setText(tr(caption));
+    return action;
 }
 
 void SwatchListWidget::DecorateMenu(bool keysWork)
@@ -181,7 +183,7 @@ void SwatchListWidget::AddSeparatorItem()
 void SwatchListWidget::AddTextItem(const QString& text)
 {
     const bool ask = text.isEmpty();
-    const QString caption = ask ? AskText(QStringLiteral("加入文字"), QStringLiteral("請輸入文字　"), QString()) : text;
+    const QString caption = ask ? AskText(tr("加入文字"), tr("請輸入文字　"), QString()) : text;
     if (caption.isEmpty())
         return;
     const std::optional<std::string> bytes = ToCp950OrComplain(caption);
@@ -196,8 +198,8 @@ void SwatchListWidget::AddTextItem(const QString& text)
 void SwatchListWidget::DeleteSelected(int index, bool confirm)
 {
     // A list that keeps an undo history can take the deletion back.
-    const QString question = items_.RecordsUndo() ? QStringLiteral("刪除後可用「復原」(Ctrl+Z) 還原\n確定刪除嗎？")
-                                                  : QStringLiteral("刪除後無法還原\n確定刪除嗎？");
+    const QString question = items_.RecordsUndo() ? tr("刪除後可用「復原」(Ctrl+Z) 還原\n確定刪除嗎？")
+                                                  : tr("刪除後無法還原\n確定刪除嗎？");
     if (confirm && AppMessageBox(question, QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     if (style_ == 4) {
@@ -213,8 +215,8 @@ void SwatchListWidget::DeleteSelected(int index, bool confirm)
 void SwatchListWidget::ClearItems(bool confirm)
 {
     const QString question = items_.RecordsUndo()
-                                 ? QStringLiteral("清除全部後可用「復原」(Ctrl+Z) 還原\n確定全部清除嗎？")
-                                 : QStringLiteral("清除全部後無法還原\n確定全部清除嗎？");
+                                 ? tr("清除全部後可用「復原」(Ctrl+Z) 還原\n確定全部清除嗎？")
+                                 : tr("清除全部後無法還原\n確定全部清除嗎？");
     if (confirm && AppMessageBox(question, QString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     items_.ClearItems();
@@ -414,11 +416,10 @@ void SwatchListWidget::N11Click()
 {
     const int height = BlockPictureHeight(items_.ColorItemCount());
     if (height > kMaxClipboardPictureHeight) {
-        AppMessageBox(
-            QStringLiteral("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
-                .arg(height)
-                .arg(kMaxClipboardPictureHeight),
-            QString(), MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("色票太多，無法複製成圖片：\n圖片高 %1 像素，剪貼簿最多只能放 %2 像素高的圖片")
+                          .arg(height)
+                          .arg(kMaxClipboardPictureHeight),
+                      QString(), MB_OK | MB_ICONERROR);
         return;
     }
     // The clipboard keeps its own copy; ours goes at the end of this scope.

@@ -38,11 +38,11 @@ BlendingTool::BlendingTool(ToolHost& host)
     for (QToolButton* swap : {ui_->SpeedButton1, ui_->SpeedButton3})
         swap->setIcon(ButtonGlyph(QStringLiteral("swap")));
     SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton4);
-    PrepareResultList(ui_->ColorList1, QStringLiteral("混色結果一"));
-    PrepareResultList(ui_->ColorList2, QStringLiteral("混色結果二"));
-    BuildResultMenu({ui_->ColorList1, ui_->ColorList2}, {{"N6", "選取項目做為基準色", ui_->Panel1},
-                                                         {"N7", "選取項目做為混色一", ui_->Panel2},
-                                                         {"N8", "選取項目做為混色二", ui_->Panel3}});
+    PrepareResultList(ui_->ColorList1, tr("混色結果一"));
+    PrepareResultList(ui_->ColorList2, tr("混色結果二"));
+    BuildResultMenu({ui_->ColorList1, ui_->ColorList2}, {{"N6", tr("選取項目做為基準色"), ui_->Panel1},
+                                                         {"N7", tr("選取項目做為混色一"), ui_->Panel2},
+                                                         {"N8", tr("選取項目做為混色二"), ui_->Panel3}});
     PlaceWindow(true);
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &BlendingTool::SpeedButton1Click);

@@ -1,5 +1,6 @@
 #include "app/tools/BlindPictureConversion.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <QBuffer>
@@ -9,7 +10,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <thread>
 #include <new>
+#include <system_error>
 
 #include "app/tools/JpegPictureConversion.h"
 #include "app/tools/PngBandWriter.h"
@@ -51,7 +56,30 @@ constexpr int kBandRows = 16;
 // The share of the progress bar that reading the picture takes.
 constexpr int kReadPercent = 50;
 
-std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control)
+// A picture's pixels where the system may use huge pages: one page fault for 2 MB
+// instead of 512, and the faults were a third of a large PNG's conversion time.
+QImage PictureMemory(int width, int height, QImage::Format format)
+{
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (bytes < kHugePage) return QImage(width, height, format);
+    const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* memory = std::aligned_alloc(kHugePage, size);
+    if (memory == nullptr) return {};
+    ::madvise(memory, size, MADV_HUGEPAGE);  // a hint: without it the pixels are as good
+    return QImage(static_cast<uchar*>(memory), width, height, static_cast<qsizetype>(width) * 4, format,
+                  [](void* pixels) { std::free(pixels); }, memory);
+}
+
+// A writer that follows the reading band by band: told where the pixels are once
+// they are allocated, then how many rows from the top are final.
+struct RowFollower {
+    std::function<void(const QImage& pixels, bool alpha)> start;
+    std::atomic<int>* rowsReady = nullptr;
+};
+
+std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control,
+                                               const RowFollower* follower)
 {
     PngRowReader reader;
     reader.SetMemoryLimit(kPictureMemoryLimit);
@@ -63,13 +91,14 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
     const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
     if (opened == PngRowReader::Status::NotPng) return std::nullopt;
     if (opened != PngRowReader::Status::Ready) return failure(opened);
-    QImage rows(reader.Width(), reader.Height(), QImage::Format_ARGB32);
+    QImage rows = PictureMemory(reader.Width(), reader.Height(), QImage::Format_ARGB32);
     if (rows.isNull()) return TooLarge(reader.Width(), reader.Height());
     // A band at a time, pass after pass for an interlaced picture; the bar follows the
     // pixels decoded, which the passes share out unevenly.
     std::vector<unsigned char*> lines(static_cast<std::size_t>(kBandRows));
     const auto pixels = static_cast<std::uint64_t>(rows.width()) * static_cast<std::uint64_t>(rows.height());
     ProgressShare progress(control.progress, 0, 100);
+    if (follower != nullptr) follower->start(rows, reader.HasAlpha());
     for (int pass = 0; pass < reader.Passes(); ++pass) {
         for (int first = 0; first < rows.height(); first += kBandRows) {
             if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
@@ -79,6 +108,10 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
                 status != PngRowReader::Status::Ready)
                 return failure(status);
             progress.Report(reader.PixelsRead(), pixels);
+            if (follower != nullptr && pass == reader.Passes() - 1) {
+                follower->rowsReady->store(first + count, std::memory_order_release);
+                follower->rowsReady->notify_all();
+            }
         }
     }
     if (!reader.HasAlpha()) rows.reinterpretAsFormat(QImage::Format_RGB32);
@@ -120,10 +153,11 @@ PictureJobResult ReadPictureWithQt(const QString& source, QImage& image)
 }
 
 // Reads the picture as 32-bit pixels 0xAARRGGBB, one row after another with no gap.
-PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control)
+PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& image, const ConversionControl& control,
+                             const RowFollower* follower = nullptr)
 {
     std::optional<PictureJobResult> read = ReadJpegPicture(source, image, control);
-    if (!read) read = ReadPngPicture(source, image, control);
+    if (!read) read = ReadPngPicture(source, image, control, follower);
     if (!read) read = ReadPictureWithQt(source, image);
     if (read->status != PictureJobStatus::Done) return *read;
     const QImage::Format format = keepAlpha && image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
@@ -134,11 +168,92 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
     return {};
 }
 
+// PNG output: the bands are converted and deflated on every core while the picture
+// is still being read (a PNG source tells the writer each band it finished), and go
+// to the file as they come, with no copy of the whole file.
+PictureJobResult ConvertToPng(const QString& source, const QString& output, int type, const ConversionControl& control)
+{
+    SafeFileWriter writer;
+    std::string error;
+    if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
+        return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    const BlindPixelConverter converter(type);
+    std::atomic<int> rowsReady{0};
+    const uchar* encoding = nullptr;  // the pixels the encoder works on
+    bool encoded = false;
+    std::uint64_t offset = 0;
+    std::function<void()> encode;
+    std::thread encoder;
+    const auto start = [&](const QImage& pixels, bool alpha) {
+        encoding = pixels.constBits();
+        PngBandOptions options;
+        options.alpha = alpha;
+        options.threads = control.threads;
+        options.rowsReady = &rowsReady;
+        options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
+        encode = [&, words = reinterpret_cast<const std::uint32_t*>(encoding), width = pixels.width(),
+                  height = pixels.height(), options] {
+            encoded = WritePngInBands(words, width, height, options, [&writer, &offset](std::string_view piece) {
+                writer.WriteAt(offset, piece);  // a failure is reported by the commit
+                offset += piece.size();
+            });
+        };
+        try {
+            encoder = std::thread(encode);
+        } catch (const std::system_error&) {
+            // no thread to spare: the encoding runs once the picture is read
+        }
+    };
+    // Tells the encoder how many rows are final (-1: none, stop) and waits for it.
+    const auto finish = [&](int rows) {
+        rowsReady.store(rows, std::memory_order_release);
+        rowsReady.notify_all();
+        if (encoder.joinable())
+            encoder.join();
+        else if (rows >= 0 && encode)
+            encode();
+    };
+
+    QImage image;
+    ProgressShare readShare(control.progress, 0, kReadPercent);
+    ConversionControl reading = control;
+    reading.progress = readShare.AsCallback();
+    const RowFollower follower{start, &rowsReady};
+    PictureJobResult read;
+    try {
+        read = ReadPicture(source, true, image, reading, &follower);
+    } catch (...) {
+        finish(-1);
+        throw;
+    }
+    if (read.status != PictureJobStatus::Done || Cancelled(control)) {
+        finish(-1);
+        if (read.status != PictureJobStatus::Done) return read;
+        return {PictureJobStatus::Cancelled, {}};
+    }
+    if (encoding != nullptr && encoding != image.constBits()) {
+        // The reader's pixels were replaced after all: encode those that stand.
+        finish(-1);
+        encode = nullptr;
+        rowsReady.store(0);
+    }
+    if (encoding == nullptr || !encode) start(image, image.format() == QImage::Format_ARGB32);  // read whole
+    finish(image.height());
+    ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
+    if (!encoded) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+    image = QImage();
+    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
+    return CommitPictureOutput(writer, control);
+}
+
 }  // namespace
 
 QByteArray OutputPictureFormat(const QString& output)
 {
     const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
+    // Written by our own code: asking Qt would load every image plugin and the
+    // libraries behind them, a good part of a large PNG's conversion time.
+    if (suffix == "bmp" || suffix == "png") return suffix;
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
     return suffix;
 }
@@ -180,6 +295,8 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
         if (std::optional<PictureJobResult> done = ConvertJpegToBmp(source, output, type, control)) return *done;
     }
 
+    if (format == "png") return ConvertToPng(source, output, type, control);
+
     QImage image;
     const bool keepAlpha = !bmp && format != "jpg" && format != "jpeg";
     // The reading is the first half of the bar, the conversion the second.
@@ -204,12 +321,6 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
         if (bmp) {
             bytes = EncodeBmp24(pixels, image.width(), image.height());
             if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
-        } else if (format == "png") {
-            PngBandOptions options;
-            options.alpha = image.format() == QImage::Format_ARGB32;
-            options.threads = control.threads;
-            bytes = EncodePngInBands(pixels, image.width(), image.height(), options);
-            if (bytes.empty()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
         } else {
             QByteArray encoded;
             QBuffer buffer(&encoded);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/platform/Language.h"
 #include "app/resources/ImageList.h"
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/AppMessageBox.h"
@@ -26,24 +27,46 @@ constexpr char kXKey[] = "BlindFormX";
 constexpr char kYKey[] = "BlindFormY";
 
 // Every picture the conversion reads is listed at first sight.
-const QString kSourceFilter = QStringLiteral("圖檔 (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.webp *.gif);;"
-                                             "JPEG 與點陣圖 (*.jpg *.jpeg *.bmp)");
-const QString kOutputFilter = QStringLiteral("點陣圖 (*.bmp);;PNG 圖檔 (*.png);;JPEG 圖檔 (*.jpg *.jpeg);;"
-                                             "WebP 圖檔 (*.webp);;TIFF 圖檔 (*.tif *.tiff)");
+QString SourceFilter()
+{
+    return ColorBlindnessTool::tr("圖檔 (*.jpg *.jpeg *.bmp *.png *.tif *.tiff *.webp *.gif);;"
+                                  "JPEG 與點陣圖 (*.jpg *.jpeg *.bmp)");
+}
+
+QString OutputFilter()
+{
+    return ColorBlindnessTool::tr("點陣圖 (*.bmp);;PNG 圖檔 (*.png);;JPEG 圖檔 (*.jpg *.jpeg);;"
+                                  "WebP 圖檔 (*.webp);;TIFF 圖檔 (*.tif *.tiff)");
+}
+
+// The pages were drawn for short Chinese captions. The names of the deficiencies
+// get room from the colour boxes, "Source" and "Output" from the fields beside them.
+void FitEnglishCaptions(Ui::ColorBlindnessTool& ui)
+{
+    for (QWidget* seen : std::initializer_list<QWidget*>{ui.HeadingSeen1, ui.HeadingSeen2, ui.Static1, ui.Static2,
+                                                         ui.Static3, ui.Static4, ui.Static5, ui.Static6, ui.Static7,
+                                                         ui.Static8})
+        seen->setGeometry(seen->x() + 6, seen->y(), seen->width() - 6, seen->height());
+    for (QWidget* caption : std::initializer_list<QWidget*>{ui.Label1, ui.Label2, ui.Label3})
+        caption->resize(40, caption->height());
+    for (QWidget* field : std::initializer_list<QWidget*>{ui.Edit1, ui.Edit2, ui.ComboBox1})
+        field->setGeometry(50, field->y(), field->x() + field->width() - 50, field->height());
+}
 
 QString FailureText(const PictureJobResult& result)
 {
     // What the reader or the file system said, where it said something.
     const QString reason = result.detail.isEmpty() ? QString() : QStringLiteral("\n") + result.detail;
     switch (result.status) {
-    case PictureJobStatus::MissingSource: return QStringLiteral("來源路徑檔案不存在");
-    case PictureJobStatus::SourceNotAFile: return QStringLiteral("來源不是一般檔案（可能是資料夾、具名管道或裝置）");
-    case PictureJobStatus::SameFile: return QStringLiteral("輸出檔案就是來源檔案，請另選輸出位置");
+    case PictureJobStatus::MissingSource: return ColorBlindnessTool::tr("來源路徑檔案不存在");
+    case PictureJobStatus::SourceNotAFile:
+        return ColorBlindnessTool::tr("來源不是一般檔案（可能是資料夾、具名管道或裝置）");
+    case PictureJobStatus::SameFile: return ColorBlindnessTool::tr("輸出檔案就是來源檔案，請另選輸出位置");
     case PictureJobStatus::UnknownFormat:
-        return QStringLiteral("無法寫入這種副檔名的圖檔，請用 .bmp、.png、.jpg、.webp 或 .tif");
-    case PictureJobStatus::Unreadable: return QStringLiteral("無法讀取來源圖檔") + reason;
-    case PictureJobStatus::TooLarge: return QStringLiteral("圖片太大，記憶體不足以轉換");
-    default: return QStringLiteral("無法儲存 !!") + reason;
+        return ColorBlindnessTool::tr("無法寫入這種副檔名的圖檔，請用 .bmp、.png、.jpg、.webp 或 .tif");
+    case PictureJobStatus::Unreadable: return ColorBlindnessTool::tr("無法讀取來源圖檔") + reason;
+    case PictureJobStatus::TooLarge: return ColorBlindnessTool::tr("圖片太大，記憶體不足以轉換");
+    default: return ColorBlindnessTool::tr("無法儲存 !!") + reason;
     }
 }
 
@@ -56,6 +79,8 @@ ColorBlindnessTool::ColorBlindnessTool(ToolHost& host)
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("BlindForm"));
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        FitEnglishCaptions(*ui_);
     setAttribute(Qt::WA_DeleteOnClose);
     CloseOnEscape(this);
     setFixedSize(size());
@@ -110,14 +135,14 @@ void ColorBlindnessTool::StaticClick(int type)
 void ColorBlindnessTool::SpeedButton1Click()
 {
     const QString path = AskFilePath(
-        this, {FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), ui_->Edit1->text(), kSourceFilter});
+        this, {FileDialogRequest::OpenFile, tr("開啟圖檔"), ui_->Edit1->text(), SourceFilter()});
     if (!path.isEmpty()) ui_->Edit1->setText(path);
 }
 
 void ColorBlindnessTool::SpeedButton2Click()
 {
     const QString path = AskFilePath(
-        this, {FileDialogRequest::SaveFile, QStringLiteral("輸出圖檔"), ui_->Edit2->text(), kOutputFilter});
+        this, {FileDialogRequest::SaveFile, tr("輸出圖檔"), ui_->Edit2->text(), OutputFilter()});
     if (!path.isEmpty()) ui_->Edit2->setText(path);
 }
 
@@ -127,15 +152,15 @@ void ColorBlindnessTool::SpeedButton3Click()
     const QString source = ui_->Edit1->text();
     const QString output = ui_->Edit2->text();
     if (source.isEmpty()) {
-        AppMessageBox(QStringLiteral("尚未選擇來源檔案"), {}, MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("尚未選擇來源檔案"), {}, MB_OK | MB_ICONERROR);
         return;
     }
     if (output.isEmpty()) {
-        AppMessageBox(QStringLiteral("尚未選擇輸出檔案位置"), {}, MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("尚未選擇輸出檔案位置"), {}, MB_OK | MB_ICONERROR);
         return;
     }
     if (!QFileInfo(source).isFile()) {  // a folder, a pipe or a device is no file either
-        AppMessageBox(QStringLiteral("來源路徑檔案不存在"), {}, MB_OK | MB_ICONERROR);
+        AppMessageBox(tr("來源路徑檔案不存在"), {}, MB_OK | MB_ICONERROR);
         return;
     }
     if (const PictureJobResult check = CheckPictureJob(source, output); check.status != PictureJobStatus::Done) {
@@ -208,7 +233,7 @@ void ColorBlindnessTool::ConversionFinished()
     // A cancel or close that came after the rename was too late: the file is written
     // and the user is told so. Only a job that really stopped says nothing.
     if (result.status == PictureJobStatus::Done)
-        AppMessageBox(QStringLiteral("轉換完成"), {}, MB_OK | MB_ICONINFORMATION);
+        AppMessageBox(tr("轉換完成"), {}, MB_OK | MB_ICONINFORMATION);
     else if (result.status != PictureJobStatus::Cancelled && !closing)
         AppMessageBox(FailureText(result), {}, MB_OK | MB_ICONERROR);
     if (closing) close();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "app/platform/Language.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/toolhost/ToolHost.h"
 #include "core/swatch/SwatchItem.h"
@@ -17,10 +18,17 @@ ContrastTool* ContrastForm = nullptr;
 
 namespace {
 
-// The deficiency previews' captions, by type 1..8.
-const char* const kBlindCaptions[] = {"紅色盲對比度：", "綠色盲對比度：", "藍色盲對比度：", "紅色弱對比度：",
-                                      "綠色弱對比度：", "藍色弱對比度：", "典型全色盲對比度：",
-                                      "非典型全色盲對比度："};
+// The deficiency previews' captions, by type 1..8; %1 is the percentage.
+const char* const kBlindCaptions[] = {
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "紅色盲對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "綠色盲對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "藍色盲對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "紅色弱對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "綠色弱對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "藍色弱對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "典型全色盲對比度：%1 %"),
+    QT_TRANSLATE_NOOP("pigmora::ContrastTool", "非典型全色盲對比度：%1 %"),
+};
 
 QString CssColor(ColorInt color)
 {
@@ -40,9 +48,22 @@ void SetTextColor(QLabel* label, ColorInt color)
     label->setStyleSheet(QStringLiteral("color: %1;").arg(CssColor(color)));
 }
 
+// The form was drawn for the Chinese captions; the English ones need more room.
+void FitEnglishCaptions(Ui::ContrastTool& ui)
+{
+    ui.Label2->setGeometry(122, 12, 64, 14);
+    ui.Panel2->move(188, 6);
+    // The headings of the match lists take two lines.
+    for (QLabel* heading : {ui.Label3, ui.Label4})
+        heading->setGeometry(heading->x(), 15, heading->width(), 32);
+    for (SwatchListWidget* list : {ui.ColorList1, ui.ColorList2})
+        list->setGeometry(list->x(), 48, list->width(), 132);
+    ui.SpeedButton2->resize(124, ui.SpeedButton2->height());
+}
+
 QString Passed(bool passed)
 {
-    return passed ? QStringLiteral("通過") : QStringLiteral("未達");
+    return passed ? ContrastTool::tr("通過") : ContrastTool::tr("未達");
 }
 
 }  // namespace
@@ -51,13 +72,15 @@ ContrastTool::ContrastTool(ToolHost& host) : ToolWindow(host, true), ui_(std::ma
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("ContrastForm"));
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        FitEnglishCaptions(*ui_);
     for (ColorPanel* panel : {ui_->Panel1, ui_->Panel2})
         MakeColorPanel(panel);
     ui_->Panel1->SetColor(host.CurrentColor());
     ui_->Panel2->SetColor(host.TemporaryColor(1));
     SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton4);
-    PrepareResultList(ui_->ColorList1, QStringLiteral("按一下項目做為背景色"));
-    PrepareResultList(ui_->ColorList2, QStringLiteral("按一下項目做為前景色"));
+    PrepareResultList(ui_->ColorList1, tr("按一下項目做為背景色"));
+    PrepareResultList(ui_->ColorList2, tr("按一下項目做為前景色"));
     for (SwatchListWidget* list : {ui_->ColorList1, ui_->ColorList2})
         ReplaceListMenu(list, nullptr);
     PlaceWindow(true);
@@ -111,11 +134,9 @@ void ContrastTool::Recompute()
 
     const double ratio = WcagContrastRatio(foreground, background);
     const WcagGrades grades = GradeWcag(ratio);
-    ui_->LabelWcag->setText(QStringLiteral("WCAG 2.2 對比值：") + QString::fromStdString(FormatWcagRatio(ratio)));
-    ui_->LabelWcagNormal->setText(QStringLiteral("一般文字：AA %1　AAA %2").arg(Passed(grades.normalAA),
-                                                                               Passed(grades.normalAAA)));
-    ui_->LabelWcagLarge->setText(QStringLiteral("大型文字：AA %1　AAA %2").arg(Passed(grades.largeAA),
-                                                                              Passed(grades.largeAAA)));
+    ui_->LabelWcag->setText(tr("WCAG 2.2 對比值：%1").arg(QString::fromStdString(FormatWcagRatio(ratio))));
+    ui_->LabelWcagNormal->setText(tr("一般文字：AA %1　AAA %2").arg(Passed(grades.normalAA), Passed(grades.normalAAA)));
+    ui_->LabelWcagLarge->setText(tr("大型文字：AA %1　AAA %2").arg(Passed(grades.largeAA), Passed(grades.largeAAA)));
     // APCA beside WCAG 2.2: the foreground is the text.
     ui_->LabelApca->setText(QString::fromStdString(ApcaResultText(ApcaContrast(foreground, background))));
 
@@ -124,8 +145,8 @@ void ContrastTool::Recompute()
         const ColorInt g = SimulateBlindColor(background, type);
         const ColorContrastResult seen = ColorContrast(f, g);
         auto* caption = findChild<QLabel*>(QStringLiteral("LabBlind%1").arg(type));
-        caption->setText(QString::fromUtf8(kBlindCaptions[type - 1]) +
-                         QString::fromStdString(FormatContrastPercent(seen.percent)) + QStringLiteral(" %"));
+        caption->setText(
+            tr(kBlindCaptions[type - 1]).arg(QString::fromStdString(FormatContrastPercent(seen.percent))));
         SetTextColor(caption, VerdictColor(GradeContrast(seen)));
         findChild<QLabel*>(QStringLiteral("LabRatio%1").arg(type))
             ->setText(QString::fromStdString(FormatWcagRatio(WcagContrastRatio(f, g))));

@@ -16,7 +16,7 @@ const QColor kTextGrey(25, 25, 25);
 DominantColorSwatches::DominantColorSwatches(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("按一下設為目前顏色，可拖曳到其他地方"));
+    setToolTip(tr("按一下設為目前顏色，可拖曳到其他地方"));
 }
 
 void DominantColorSwatches::SetColors(std::vector<DominantColor> colors)

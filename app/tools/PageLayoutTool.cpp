@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "app/platform/Language.h"
 #include "app/resources/ImageList.h"
 #include "app/toolhost/ToolHost.h"
 #include "app/widgets/ColorPanel.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr char kXKey[] = "PageMatchFormX";
 constexpr char kYKey[] = "PageMatchFormY";
 
-const QString kDragPrompt = QStringLiteral("拖曳目前顏色到預覽版面上可更換顏色");
-const QString kAutoPrompt = QStringLiteral("更換目前顏色可自動建議配色");
-
 constexpr ColorInt kBlack = 0;
 constexpr ColorInt kBlue = 0xFF0000;  // (0, 0, 255)
 
@@ -41,6 +39,17 @@ PageSchemeRecord& SchemeRecord()
 
 bool IsOption(int label) { return label >= 2 && label <= 4; }
 
+// The row under the preview was drawn for the Chinese captions; "Complementary"
+// needs a wider list, and the buttons move closer to the edge to make room.
+void FitEnglishCaptions(Ui::PageLayoutTool& ui)
+{
+    ui.CheckBox1->setGeometry(4, 246, 78, 22);
+    ui.ComboBox1->setGeometry(84, 246, 114, 22);
+    ui.ComboBox2->setGeometry(200, 246, 64, 22);
+    ui.SpeedButton2->move(266, 245);
+    ui.SpeedButton1->move(292, 245);
+}
+
 }  // namespace
 
 PageLayoutTool::PageLayoutTool(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint),
@@ -48,6 +57,8 @@ PageLayoutTool::PageLayoutTool(ToolHost& host) : QWidget(nullptr, Qt::Tool | Qt:
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("PageMatchForm"));
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        FitEnglishCaptions(*ui_);
     setAttribute(Qt::WA_DeleteOnClose);
     CloseOnEscape(this);
     setFixedSize(size());
@@ -149,7 +160,7 @@ void PageLayoutTool::CheckBox1Click()
     const bool automatic = ui_->CheckBox1->isChecked();
     ui_->ComboBox1->setEnabled(automatic);
     ui_->ComboBox2->setEnabled(automatic);
-    ui_->LabPrompt->setText(automatic ? kAutoPrompt : kDragPrompt);
+    ui_->LabPrompt->setText(automatic ? tr("更換目前顏色可自動建議配色") : tr("拖曳目前顏色到預覽版面上可更換顏色"));
     UpdateDragging();
     ComputeScheme();
 }

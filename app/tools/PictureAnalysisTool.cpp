@@ -65,12 +65,12 @@ PictureAnalysisTool::PictureAnalysisTool(ToolHost& host)
       sizeLabel_(new QLabel(this)),
       count_(new QSpinBox(this)),
       swatches_(new DominantColorSwatches),
-      open_(NewButton(this, "SpeedButton1", QStringLiteral("開啟圖檔"), images::kOpen)),
-      paste_(NewButton(this, "SpeedButton2", QStringLiteral("從剪貼簿貼上"), images::kPaste)),
-      store_(NewButton(this, "SpeedButton3", QStringLiteral("確定存入色票"), images::kSave))
+      open_(NewButton(this, "SpeedButton1", tr("開啟圖檔"), images::kOpen)),
+      paste_(NewButton(this, "SpeedButton2", tr("從剪貼簿貼上"), images::kPaste)),
+      store_(NewButton(this, "SpeedButton3", tr("確定存入色票"), images::kSave))
 {
     setObjectName(QStringLiteral("PictureAnalysisForm"));
-    setWindowTitle(QStringLiteral("圖片顏色分析工具"));
+    setWindowTitle(tr("圖片顏色分析工具"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAcceptDrops(true);
     CloseOnEscape(this);
@@ -79,20 +79,20 @@ PictureAnalysisTool::PictureAnalysisTool(ToolHost& host)
     preview_->setFixedSize(kPreviewSize);
     preview_->setAlignment(Qt::AlignCenter);
     preview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    preview_->setText(QStringLiteral("開啟圖檔，或拖曳圖檔到此"));
+    preview_->setText(tr("開啟圖檔，或拖曳圖檔到此"));
     sizeLabel_->setObjectName(QStringLiteral("LabelSize"));
     count_->setObjectName(QStringLiteral("SpinCount"));
     count_->setRange(kMinDominantColors, kMaxDominantColors);
     count_->setValue(kDefaultDominantColors);
-    auto* countLabel = new QLabel(QStringLiteral("顏色數量 :"), this);
+    auto* countLabel = new QLabel(tr("顏色數量 :"), this);
     countLabel->setBuddy(count_);
     swatches_->setObjectName(QStringLiteral("ColorList1"));
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(swatches_);
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(DominantColorSwatches::kRowHeight * kDefaultDominantColors + 4);
-    store_->setToolTip(QStringLiteral("將分析的顏色存入目前色票"));
-    QToolButton* closeButton = NewButton(this, "SpeedButton4", QStringLiteral("關閉"), images::kClose);
+    store_->setToolTip(tr("將分析的顏色存入目前色票"));
+    QToolButton* closeButton = NewButton(this, "SpeedButton4", tr("關閉"), images::kClose);
 
     auto* tools = new QHBoxLayout;
     tools->addWidget(open_);
@@ -154,7 +154,7 @@ void PictureAnalysisTool::SpeedButton1Click()
 {
     if (Reading())
         return;
-    const QString path = AskFilePath(this, {FileDialogRequest::OpenFile, QStringLiteral("開啟圖檔"), QString(),
+    const QString path = AskFilePath(this, {FileDialogRequest::OpenFile, tr("開啟圖檔"), QString(),
                                             PictureOrMetafileFilter()});
     if (!path.isEmpty())
         OpenPicture(path);
@@ -179,7 +179,7 @@ void PictureAnalysisTool::OpenPicture(const QString& path)
                 open_->setEnabled(true);
                 paste_->setEnabled(true);
                 if (!cancelled && picture.isNull())
-                    AppMessageBox(QStringLiteral("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
+                    AppMessageBox(tr("無法開啟圖檔：\n%1\n%2").arg(QDir::toNativeSeparators(path), error),
                                   QString(), MB_OK | MB_ICONERROR);
                 else if (!cancelled)
                     ShowPicture(picture, QFileInfo(path).fileName());
@@ -194,7 +194,7 @@ void PictureAnalysisTool::ShowPicture(QImage picture, const QString& name)
     pictureName_ = name;
     preview_->setPixmap(QPixmap::fromImage(
         picture_.scaled(kPreviewSize - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    sizeLabel_->setText(QStringLiteral("Size : %1 x %2").arg(picture_.width()).arg(picture_.height()));
+    sizeLabel_->setText(tr("Size : %1 x %2").arg(picture_.width()).arg(picture_.height()));
     Analyse();
 }
 

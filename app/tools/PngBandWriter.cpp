@@ -1,15 +1,23 @@
 #include "app/tools/PngBandWriter.h"
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace pigmora {
 
@@ -18,16 +26,22 @@ namespace {
 // Rows per band: enough that the dictionary reset between bands costs nothing you
 // can see, few enough that every core gets several bands.
 constexpr int kBandRows = 32;
-// Filtered rows are mostly runs and small values: run-length matching alone packs
-// them as well as zlib's default search, at the speed of its fastest level.
-constexpr int kLevel = 6;
-constexpr int kStrategy = Z_RLE;
-// The filter of a row is chosen from one byte in this many.
-constexpr std::size_t kSampleStep = 4;
-// IDAT chunks of at most this many bytes, as most writers do.
-constexpr std::size_t kLargestIdat = 1 << 20;
+// ISA-L's fastest level that searches for matches deflates filtered rows four times
+// faster than zlib's run-length matching, within one per cent of its size (its higher
+// levels pack these rows no better).
+constexpr int kIsalLevel = 1;
+constexpr std::size_t kIsalLevelBuffer = ISAL_DEF_LVL1_DEFAULT;
+// Zero bytes before each row buffer, so the filters read the pixel left of the
+// first one as zero without a test.
+constexpr std::size_t kRowLead = 16;
 
 enum Filter : unsigned char { kNone = 0, kSub = 1, kUp = 2, kAverage = 3, kPaeth = 4 };
+constexpr int kFilterCount = 5;
+
+std::uint32_t Crc32(const unsigned char* data, std::size_t size)
+{
+    return crc32_gzip_refl(0, data, size);
+}
 
 void PutBigEndian(std::string& out, std::uint32_t value)
 {
@@ -42,19 +56,29 @@ void PutChunk(std::string& out, const char* type, const unsigned char* data, std
     const std::size_t typeAt = out.size();
     out.append(type, 4);
     if (size > 0) out.append(reinterpret_cast<const char*>(data), size);
-    const auto* crcFrom = reinterpret_cast<const Bytef*>(out.data() + typeAt);
-    PutBigEndian(out, static_cast<std::uint32_t>(crc32_z(0, crcFrom, size + 4)));
+    PutBigEndian(out, Crc32(reinterpret_cast<const unsigned char*>(out.data() + typeAt), size + 4));
 }
 
 // The row's bytes as the file holds them: R G B (A).
 void UnpackRow(const std::uint32_t* pixels, int width, bool alpha, unsigned char* out)
 {
+    if (alpha) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = pixels[x];
+            out[0] = static_cast<unsigned char>(p >> 16);
+            out[1] = static_cast<unsigned char>(p >> 8);
+            out[2] = static_cast<unsigned char>(p);
+            out[3] = static_cast<unsigned char>(p >> 24);
+            out += 4;
+        }
+        return;
+    }
     for (int x = 0; x < width; ++x) {
         const std::uint32_t p = pixels[x];
-        *out++ = static_cast<unsigned char>(p >> 16);
-        *out++ = static_cast<unsigned char>(p >> 8);
-        *out++ = static_cast<unsigned char>(p);
-        if (alpha) *out++ = static_cast<unsigned char>(p >> 24);
+        out[0] = static_cast<unsigned char>(p >> 16);
+        out[1] = static_cast<unsigned char>(p >> 8);
+        out[2] = static_cast<unsigned char>(p);
+        out += 3;
     }
 }
 
@@ -65,114 +89,201 @@ inline int Paeth(int a, int b, int c)
     return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
 }
 
-// Writes the row through one filter: a is the byte one pixel to the left, b the one
-// above, c the one above that on the left (zero outside the picture).
-template <typename Predictor>
-void ApplyFilter(const unsigned char* row, const unsigned char* above, std::size_t size, std::size_t step,
-                 unsigned char* out, Predictor predict)
-{
-    for (std::size_t i = 0; i < size; ++i) {
-        const int a = i >= step ? row[i - step] : 0;
-        const int c = i >= step ? above[i - step] : 0;
-        out[i] = static_cast<unsigned char>(row[i] - predict(a, above[i], c));
-    }
-}
+// A filtered byte's weight in the choice: its distance from zero as a signed value.
+inline unsigned Cost(unsigned char value) { return value < 128 ? value : 256u - value; }
 
-// Of the five filters, the one whose bytes have the smallest sum taken as signed
-// values (over a sample of the row): the usual guess at what deflates best, which photographs need (Paeth) as
-// much as flat screen areas (Sub, Up). `above` is all zeros for the first row.
-void FilterRow(const unsigned char* row, const unsigned char* above, std::size_t size, int pixelBytes,
-               unsigned char* out)
+// Writes the row through all five filters into out[f] and returns each one's cost:
+// a is the byte one pixel to the left, b the one above, c the one above that on the
+// left. `row` and `above` have `step` zero bytes before them.
+std::array<std::uint64_t, kFilterCount> FilterAll(const unsigned char* row, const unsigned char* above,
+                                                  std::size_t size, std::size_t step,
+                                                  const std::array<unsigned char*, kFilterCount>& out)
 {
-    const auto cost = [](int difference) {
-        const auto b = static_cast<unsigned char>(difference);
-        return static_cast<unsigned>(b < 128 ? b : 256 - b);
+    std::array<std::uint64_t, kFilterCount> sums{};
+    std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+    // Sixteen bytes at a time; each filter's bytes depend on the source only, so
+    // there is no chain from one pixel to the next. Paeth needs 16-bit lanes.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i total[kFilterCount] = {zero, zero, zero, zero, zero};
+    const auto cost = [&zero](__m128i v) { return _mm_sad_epu8(_mm_min_epu8(v, _mm_sub_epi8(zero, v)), zero); };
+    const auto paeth8 = [&zero](__m128i a, __m128i b, __m128i c) {
+        // Eight lanes of 16 bits: the predictor's choice as in Paeth above.
+        const __m128i pa0 = _mm_sub_epi16(b, c), pb0 = _mm_sub_epi16(a, c);
+        const __m128i pc0 = _mm_add_epi16(pa0, pb0);
+        const __m128i pa = _mm_max_epi16(pa0, _mm_sub_epi16(zero, pa0));
+        const __m128i pb = _mm_max_epi16(pb0, _mm_sub_epi16(zero, pb0));
+        const __m128i pc = _mm_max_epi16(pc0, _mm_sub_epi16(zero, pc0));
+        const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
+        const __m128i notB = _mm_cmpgt_epi16(pb, pc);
+        const __m128i bOrC = _mm_or_si128(_mm_and_si128(notB, c), _mm_andnot_si128(notB, b));
+        return _mm_or_si128(_mm_and_si128(notA, bOrC), _mm_andnot_si128(notA, a));
     };
-    const auto step = static_cast<std::size_t>(pixelBytes);
-    std::array<std::uint64_t, 5> sums{};
-    // Every few bytes tell the filters apart as well as all of them, at a fraction of
-    // the time (this guess was a third of the whole conversion).
-    for (std::size_t i = 0; i < size; i += kSampleStep) {
-        const int a = i >= step ? row[i - step] : 0;
-        const int b = above[i];
-        const int c = i >= step ? above[i - step] : 0;
-        const int x = row[i];
-        sums[kNone] += cost(x);
-        sums[kSub] += cost(x - a);
-        sums[kUp] += cost(x - b);
-        sums[kAverage] += cost(x - (a + b) / 2);
-        sums[kPaeth] += cost(x - Paeth(a, b, c));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - step));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i - step));
+        // floor((a + b) / 2): the rounded-up mean less the carry of the odd sums.
+        const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
+        const __m128i paeth = _mm_packus_epi16(
+            paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero)),
+            paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero)));
+        const __m128i filtered[kFilterCount] = {x, _mm_sub_epi8(x, a), _mm_sub_epi8(x, b), _mm_sub_epi8(x, mean),
+                                                _mm_sub_epi8(x, paeth)};
+        for (int f = 0; f < kFilterCount; ++f) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out[static_cast<std::size_t>(f)] + i), filtered[f]);
+            total[f] = _mm_add_epi64(total[f], cost(filtered[f]));
+        }
     }
-    const auto best = static_cast<Filter>(std::min_element(sums.begin(), sums.end()) - sums.begin());
-    out[0] = best;
-    switch (best) {
-    case kNone: std::copy(row, row + size, out + 1); break;
-    case kSub: ApplyFilter(row, above, size, step, out + 1, [](int a, int, int) { return a; }); break;
-    case kUp: ApplyFilter(row, above, size, step, out + 1, [](int, int b, int) { return b; }); break;
-    case kAverage: ApplyFilter(row, above, size, step, out + 1, [](int a, int b, int) { return (a + b) / 2; }); break;
-    case kPaeth: ApplyFilter(row, above, size, step, out + 1, Paeth); break;
+    for (int f = 0; f < kFilterCount; ++f)
+        sums[static_cast<std::size_t>(f)] = static_cast<std::uint64_t>(_mm_cvtsi128_si64(total[f])) +
+                                            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(total[f], total[f])));
+#endif
+    for (; i < size; ++i) {
+        const int a = row[i - step], b = above[i], c = above[i - step], x = row[i];
+        const unsigned char filtered[kFilterCount] = {
+            static_cast<unsigned char>(x), static_cast<unsigned char>(x - a), static_cast<unsigned char>(x - b),
+            static_cast<unsigned char>(x - (a + b) / 2), static_cast<unsigned char>(x - Paeth(a, b, c))};
+        for (std::size_t f = 0; f < kFilterCount; ++f) {
+            out[f][i] = filtered[f];
+            sums[f] += Cost(filtered[f]);
+        }
     }
+    return sums;
 }
 
+// A band's part of the file: one IDAT chunk, whole with its checksum, holding the
+// band's segment of the zlib stream.
 struct Band {
-    std::vector<unsigned char> deflated;
+    std::string chunk;
     std::uint32_t adler = 1;
     std::size_t rawSize = 0;
     bool ok = false;
 };
 
+// What one thread needs for its bands, made once and kept from band to band (fresh
+// pages cost a fault each, more than the work on them).
+struct Workspace {
+    Workspace(std::size_t width, std::size_t rowSize, std::size_t rows)
+        : filtered(new unsigned char[(rowSize + 1) * rows]),
+          scratch(new unsigned char[(kRowLead + rowSize) * 2 + rowSize * kFilterCount]),
+          levelBuffer(new unsigned char[kIsalLevelBuffer]),
+          rowWords(new std::uint32_t[width]),
+          deflatedSize(DeflatedBound((rowSize + 1) * rows)),
+          deflated(new unsigned char[deflatedSize])
+    {
+    }
+    // Stored blocks at the worst: five bytes per 64 KB, and room for the block ends.
+    static std::size_t DeflatedBound(std::size_t raw) { return raw + raw / 8 + 1024; }
+
+    std::unique_ptr<unsigned char[]> filtered;
+    std::unique_ptr<unsigned char[]> scratch;
+    std::unique_ptr<unsigned char[]> levelBuffer;
+    std::unique_ptr<std::uint32_t[]> rowWords;  // a row's pixels, transformed
+    std::size_t deflatedSize;
+    std::unique_ptr<unsigned char[]> deflated;
+};
+
 // One band as raw deflate data that ends on a byte boundary (the last band ends the
-// stream). The row above the band is its first row's Up reference, as in the file.
-void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows, bool last, bool alpha, Band& band)
+// stream), in an IDAT chunk of its own. The row above the band is its first row's Up
+// reference, as in the file.
+void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows, bool last, const PngBandOptions& options,
+                 Workspace& space, Band& band)
 {
-    const int pixelBytes = alpha ? 4 : 3;
-    const std::size_t rowSize = static_cast<std::size_t>(width) * static_cast<std::size_t>(pixelBytes);
-    std::vector<unsigned char> filtered((rowSize + 1) * static_cast<std::size_t>(rows));
-    std::vector<unsigned char> above(rowSize), current(rowSize);
-    const auto rowPixels = [&](int row) { return pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width); };
-    if (firstRow > 0) UnpackRow(rowPixels(firstRow - 1), width, alpha, above.data());
+    const bool alpha = options.alpha;
+    const auto unpack = [&](int row, unsigned char* out) {
+        const std::uint32_t* from = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        if (options.transform) {
+            std::memcpy(space.rowWords.get(), from, static_cast<std::size_t>(width) * 4);
+            options.transform(space.rowWords.get(), static_cast<std::size_t>(width));
+            from = space.rowWords.get();
+        }
+        UnpackRow(from, width, alpha, out);
+    };
+    const std::size_t pixelBytes = alpha ? 4 : 3;
+    const std::size_t rowSize = static_cast<std::size_t>(width) * pixelBytes;
+    const std::size_t stride = kRowLead + rowSize;
+    unsigned char* filtered = space.filtered.get();
+    // Two source rows and the five filtered versions of the current one.
+    unsigned char* above = space.scratch.get() + kRowLead;
+    unsigned char* current = above + stride;
+    std::memset(above - kRowLead, 0, kRowLead);
+    std::memset(current - kRowLead, 0, kRowLead);
+    std::array<unsigned char*, kFilterCount> candidates{};
+    for (std::size_t f = 0; f < kFilterCount; ++f) candidates[f] = space.scratch.get() + stride * 2 + rowSize * f;
+    if (firstRow > 0)
+        unpack(firstRow - 1, above);
+    else
+        std::memset(above, 0, rowSize);
     for (int r = 0; r < rows; ++r) {
-        UnpackRow(rowPixels(firstRow + r), width, alpha, current.data());
-        FilterRow(current.data(), above.data(), rowSize, pixelBytes,
-                  filtered.data() + (rowSize + 1) * static_cast<std::size_t>(r));
+        unpack(firstRow + r, current);
+        // The filter whose bytes have the smallest sum taken as signed values: the
+        // usual guess at what deflates best, which photographs need (Paeth) as much
+        // as flat screen areas (Sub, Up).
+        const auto sums = FilterAll(current, above, rowSize, pixelBytes, candidates);
+        const auto best = static_cast<std::size_t>(std::min_element(sums.begin(), sums.end()) - sums.begin());
+        unsigned char* out = filtered + (rowSize + 1) * static_cast<std::size_t>(r);
+        out[0] = static_cast<unsigned char>(best);
+        std::memcpy(out + 1, candidates[best], rowSize);
         std::swap(above, current);
     }
-    band.rawSize = filtered.size();
-    band.adler = static_cast<std::uint32_t>(adler32_z(1, filtered.data(), filtered.size()));
+    band.rawSize = (rowSize + 1) * static_cast<std::size_t>(rows);
+    band.adler = isal_adler32(1, filtered, band.rawSize);
 
-    z_stream stream{};
-    if (deflateInit2(&stream, kLevel, Z_DEFLATED, -15, 8, kStrategy) != Z_OK) return;
-    band.deflated.resize(deflateBound(&stream, filtered.size()) + 16);
-    stream.next_in = filtered.data();
-    stream.avail_in = static_cast<uInt>(filtered.size());
-    stream.next_out = band.deflated.data();
-    stream.avail_out = static_cast<uInt>(band.deflated.size());
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    band.ok = (last ? result == Z_STREAM_END : result == Z_OK) && stream.avail_in == 0;
-    band.deflated.resize(stream.total_out);
-    deflateEnd(&stream);
+    isal_zstream stream;
+    isal_deflate_init(&stream);
+    stream.level = kIsalLevel;
+    stream.level_buf = space.levelBuffer.get();
+    stream.level_buf_size = static_cast<std::uint32_t>(kIsalLevelBuffer);
+    stream.gzip_flag = IGZIP_DEFLATE;
+    // A band before the last ends with an empty stored block, so the next band starts
+    // on a byte boundary; the last one ends the stream.
+    stream.flush = last ? NO_FLUSH : SYNC_FLUSH;
+    stream.end_of_stream = last ? 1 : 0;
+    stream.next_in = filtered;
+    stream.avail_in = static_cast<std::uint32_t>(band.rawSize);
+    stream.next_out = space.deflated.get();
+    stream.avail_out = static_cast<std::uint32_t>(Workspace::DeflatedBound(band.rawSize));
+    const int result = isal_deflate(&stream);
+    if (result != COMP_OK || stream.avail_in != 0 || (last && stream.internal_state.state != ZSTATE_END)) return;
+    band.chunk.reserve(stream.total_out + 12);
+    PutChunk(band.chunk, "IDAT", space.deflated.get(), stream.total_out);
+    band.ok = true;
 }
 
 }  // namespace
 
-std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options)
+bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options,
+                     const std::function<void(std::string_view piece)>& put)
 {
-    // PNG sizes are at most 2^31 - 1; a band's bytes must fit one zlib call.
+    // PNG sizes are at most 2^31 - 1; a band's bytes must fit one deflate call.
     const std::uint64_t rowBytes = static_cast<std::uint64_t>(width) * (options.alpha ? 4 : 3) + 1;
-    if (width <= 0 || height <= 0 || rowBytes * kBandRows > 0xFFFFFFFFu) return {};
+    if (width <= 0 || height <= 0 || rowBytes * kBandRows > 0x7FFFFFFFu) return false;
     try {
         const int bandCount = (height + kBandRows - 1) / kBandRows;
         std::vector<Band> bands(static_cast<std::size_t>(bandCount));
         std::atomic<int> next{0};
+        const std::size_t rowSize = static_cast<std::size_t>(rowBytes) - 1;
         const auto work = [&] {
-            for (int b = next++; b < bandCount; b = next++) {
-                const int first = b * kBandRows;
-                try {
-                    DeflateBand(pixels, width, first, std::min(kBandRows, height - first), b == bandCount - 1,
-                                options.alpha, bands[static_cast<std::size_t>(b)]);
-                } catch (const std::bad_alloc&) {
-                    // the band stays not ok
+            try {
+                Workspace space(static_cast<std::size_t>(width), rowSize, static_cast<std::size_t>(std::min(kBandRows, height)));
+                for (int b = next++; b < bandCount; b = next++) {
+                    const int first = b * kBandRows;
+                    const int rows = std::min(kBandRows, height - first);
+                    if (options.rowsReady != nullptr) {
+                        int ready = options.rowsReady->load(std::memory_order_acquire);
+                        while (ready >= 0 && ready < first + rows) {
+                            options.rowsReady->wait(ready, std::memory_order_acquire);
+                            ready = options.rowsReady->load(std::memory_order_acquire);
+                        }
+                        if (ready < 0) return;  // abandoned: the bands left stay not ok
+                    }
+                    DeflateBand(pixels, width, first, rows, b == bandCount - 1, options, space,
+                                bands[static_cast<std::size_t>(b)]);
                 }
+            } catch (const std::bad_alloc&) {
+                // the bands left stay not ok
             }
         };
         const unsigned cores = options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
@@ -186,27 +297,12 @@ std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height,
         work();
         for (std::thread& helper : helpers) helper.join();
 
-        std::size_t deflatedSize = 0;
-        for (const Band& band : bands) {
-            if (!band.ok) return {};
-            deflatedSize += band.deflated.size();
-        }
-        // zlib stream: header (32 K window, fastest), the segments, the Adler-32 of it all.
-        std::vector<unsigned char> stream;
-        stream.reserve(deflatedSize + 6);
-        stream.push_back(0x78);
-        stream.push_back(0x01);
         uLong adler = 1;
         for (const Band& band : bands) {
-            stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+            if (!band.ok) return false;
             adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawSize));
         }
-        for (int shift = 24; shift >= 0; shift -= 8) stream.push_back(static_cast<unsigned char>(adler >> shift));
-        bands.clear();
-
-        std::string file;
-        file.reserve(stream.size() + stream.size() / kLargestIdat * 12 + 64);
-        file.append("\x89PNG\r\n\x1a\n", 8);
+        std::string head("\x89PNG\r\n\x1a\n", 8);
         std::array<unsigned char, 13> header{};
         for (int i = 0; i < 4; ++i) {
             header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
@@ -214,10 +310,35 @@ std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height,
         }
         header[8] = 8;                        // bits per sample
         header[9] = options.alpha ? 6 : 2;    // RGBA or RGB
-        PutChunk(file, "IHDR", header.data(), header.size());
-        for (std::size_t at = 0; at < stream.size(); at += kLargestIdat)
-            PutChunk(file, "IDAT", stream.data() + at, std::min(kLargestIdat, stream.size() - at));
-        PutChunk(file, "IEND", nullptr, 0);
+        PutChunk(head, "IHDR", header.data(), header.size());
+        // The zlib stream, cut into IDAT chunks where it suits: its header (32 K window,
+        // fastest), the bands' segments, and the Adler-32 of all the rows.
+        const unsigned char zlibHeader[2] = {0x78, 0x01};
+        PutChunk(head, "IDAT", zlibHeader, sizeof zlibHeader);
+        std::string tail;
+        unsigned char trailer[4];
+        for (int i = 0; i < 4; ++i) trailer[i] = static_cast<unsigned char>(adler >> (24 - 8 * i));
+        PutChunk(tail, "IDAT", trailer, sizeof trailer);
+        PutChunk(tail, "IEND", nullptr, 0);
+
+        put(head);
+        for (Band& band : bands) {
+            put(band.chunk);
+            std::string().swap(band.chunk);
+        }
+        put(tail);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options)
+{
+    try {
+        std::string file;
+        if (!WritePngInBands(pixels, width, height, options, [&file](std::string_view piece) { file += piece; }))
+            return {};
         return file;
     } catch (const std::bad_alloc&) {
         return {};

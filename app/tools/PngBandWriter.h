@@ -1,22 +1,39 @@
 #pragma once
 // Writes 32-bit pixels as a PNG file on every core. The rows are cut into bands; each
-// band is filtered and deflated on its own as one segment of the single zlib stream
-// (each segment ends on a byte boundary with an empty stored block, as pigz does), so
-// any reader takes the file while the bands compress side by side. Filters and the
-// deflate level are chosen for speed on screen pictures and photographs alike.
+// band is filtered and deflated on its own with ISA-L as one segment of the single zlib
+// stream (each segment ends on a byte boundary with an empty stored block, as pigz
+// does) in an IDAT chunk of its own, so any reader takes the file while the bands
+// compress side by side. Filters and the deflate level are chosen for speed on screen
+// pictures and photographs alike.
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace pigmora {
 
 struct PngBandOptions {
     bool alpha = false;    // write RGBA; else RGB and the alpha bytes are left out
     unsigned threads = 0;  // 0: one per core
+    // When set, the rows arrive while the bands compress: a band starts once this count
+    // of rows from the top covers it, waited for with std::atomic::wait (the producer
+    // notifies); a negative count abandons the work.
+    const std::atomic<int>* rowsReady = nullptr;
+    // When set, applied to a copy of each row before it is written; the pixels stay
+    // as they are. Called on several threads at once.
+    std::function<void(std::uint32_t* row, std::size_t count)> transform;
 };
 
-// Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Returns the
-// whole file; empty when the size cannot be a PNG or the memory runs out.
+// Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Hands the
+// file to `put` in pieces, in order, on the calling thread; false when the size
+// cannot be a PNG or the memory runs out (then nothing is handed, or what was is of no use).
+bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options,
+                     const std::function<void(std::string_view piece)>& put);
+
+// The same as one string: empty when the size cannot be a PNG or the memory runs out.
 std::string EncodePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options = {});
 
 }  // namespace pigmora

@@ -1,13 +1,17 @@
 #include "app/tools/PngRowReader.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <png.h>
 
 #include "core/text/SafeFile.h"
@@ -44,6 +48,52 @@ bool ChunksFitInFile(int fd, std::uint64_t fileSize)
     }
 }
 
+std::uint32_t BigEndian(const unsigned char* bytes)
+{
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+// One step of ISA-L's inflate: false for broken data, a preset dictionary (which PNG
+// forbids) and a step that moved nothing, so no loop can spin.
+bool Inflate(inflate_state& inflater)
+{
+    const std::uint32_t in = inflater.avail_in, out = inflater.avail_out;
+    const int result = isal_inflate(&inflater);
+    if (result != ISAL_DECOMP_OK && result != ISAL_END_INPUT && result != ISAL_OUT_OVERFLOW) return false;
+    return inflater.block_state == ISAL_BLOCK_FINISH || inflater.avail_in != in || inflater.avail_out != out;
+}
+
+// Zero bytes before each row buffer of the quick path: the pixel left of the first.
+constexpr std::size_t kRowLead = 8;
+
+// Undoes the row's filter in place. `row` and `above` have `step` zero bytes before
+// them; `above` is all zeros for the first row.
+bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* above, std::size_t size, std::size_t step)
+{
+    switch (filter) {
+    case 0: return true;
+    case 1:
+        for (std::size_t i = 0; i < size; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - step]);
+        return true;
+    case 2:
+        for (std::size_t i = 0; i < size; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
+        return true;
+    case 3:
+        for (std::size_t i = 0; i < size; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + ((row[i - step] + above[i]) >> 1));
+        return true;
+    case 4:
+        for (std::size_t i = 0; i < size; ++i) {
+            const int a = row[i - step], b = above[i], c = above[i - step];
+            const int pa = b > c ? b - c : c - b, pb = a > c ? a - c : c - a;
+            const int pc = a + b - 2 * c < 0 ? 2 * c - a - b : a + b - 2 * c;
+            row[i] = static_cast<unsigned char>(row[i] + (pa <= pb && pa <= pc ? a : pb <= pc ? b : c));
+        }
+        return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 // libpng reports a fatal error by calling the error function, which must not
@@ -63,6 +113,20 @@ struct PngRowReader::State {
     Status failure = Status::Ready;
     std::string message;
 
+    // The quick path for 8-bit RGB and RGBA without interlace, the kind of every
+    // screen picture: libpng reads the header, ISA-L inflates the image data (several
+    // times faster than zlib), and the rows are unfiltered here.
+    png_byte fileBitDepth = 0;
+    png_byte fileColorType = 0;
+    bool quick = false;
+    const unsigned char* mapped = nullptr;  // the whole file, read where the system keeps it
+    std::vector<std::pair<const unsigned char*, std::uint32_t>> imageData;  // each IDAT's data, in order
+    std::size_t nextData = 0;
+    std::unique_ptr<inflate_state> inflater;
+    std::vector<unsigned char> filtered;  // a band of rows as inflated, each with its filter byte
+    std::vector<unsigned char> rowPair;   // the row above and the current one, unfiltered
+    std::size_t pixelBytes = 0;
+
     [[noreturn]] static void Error(png_structp png, png_const_charp text)
     {
         State& state = *static_cast<State*>(png_get_error_ptr(png));
@@ -72,6 +136,19 @@ struct PngRowReader::State {
     }
     // Warnings (a wrong checksum of an ancillary chunk, unknown text) leave the picture whole.
     static void Warning(png_structp, png_const_charp) {}
+
+    // Puts the next IDAT's data before the inflater when it has used up the last;
+    // false when there is none left.
+    friend bool FeedImageData(State& s)
+    {
+        while (s.inflater->avail_in == 0) {
+            if (s.nextData == s.imageData.size()) return false;
+            s.inflater->next_in = const_cast<unsigned char*>(s.imageData[s.nextData].first);
+            s.inflater->avail_in = s.imageData[s.nextData].second;
+            ++s.nextData;
+        }
+        return true;
+    }
 
     Status Fail(Status status, std::string text)
     {
@@ -84,6 +161,7 @@ PngRowReader::PngRowReader() : state_(std::make_unique<State>()) {}
 
 PngRowReader::~PngRowReader()
 {
+    if (state_->mapped != nullptr) ::munmap(const_cast<unsigned char*>(state_->mapped), state_->fileSize);
     if (state_->png != nullptr) png_destroy_read_struct(&state_->png, &state_->info, nullptr);
     if (state_->file != nullptr) std::fclose(state_->file);
 }
@@ -136,6 +214,9 @@ PngRowReader::Status PngRowReader::Open(const std::string& path)
     if (width * height * 4 > s.memoryLimit)
         return s.Fail(Status::OutOfMemory, std::to_string(width) + " x " + std::to_string(height) + " pixels");
 
+    // The kind as the file holds it: the transforms below change what libpng reports.
+    s.fileBitDepth = png_get_bit_depth(s.png, s.info);
+    s.fileColorType = png_get_color_type(s.png, s.info);
     // Every kind of pixel comes out as 8-bit blue, green, red, alpha.
     png_set_expand(s.png);  // palette to RGB, small grey to 8 bits, transparency to alpha
     png_set_scale_16(s.png);
@@ -146,7 +227,107 @@ PngRowReader::Status PngRowReader::Open(const std::string& path)
     png_read_update_info(s.png, s.info);
     if (png_get_rowbytes(s.png, s.info) != width * 4)
         return s.Fail(Status::Damaged, "unexpected pixel layout");
+    if (const Status quick = StartQuickPath(); quick != Status::Ready) return quick;
     s.started = true;
+    return Status::Ready;
+}
+
+PngRowReader::Status PngRowReader::StartQuickPath()
+{
+    State& s = *state_;
+    const png_byte type = s.fileColorType;
+    if (s.fileBitDepth != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
+        png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE || png_get_valid(s.png, s.info, PNG_INFO_tRNS) != 0)
+        return Status::Ready;  // libpng reads the rows
+    // The image data: IDAT chunks one after another, each with a sound checksum, as
+    // libpng requires. Anything else is left to libpng and its messages. The chunks
+    // were found inside the file when it was opened.
+    void* mapping = ::mmap(nullptr, s.fileSize, PROT_READ, MAP_PRIVATE, ::fileno(s.file), 0);
+    if (mapping == MAP_FAILED) return Status::Ready;
+    s.mapped = static_cast<const unsigned char*>(mapping);
+    for (std::uint64_t at = 8; at + 12 <= s.fileSize;) {
+        const unsigned char* chunk = s.mapped + at;
+        const std::uint32_t length = BigEndian(chunk);
+        if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
+            if (crc32_gzip_refl(0, chunk + 4, std::uint64_t{length} + 4) != BigEndian(chunk + 8 + length))
+                return s.Fail(Status::Damaged, "IDAT: CRC error");
+            s.imageData.emplace_back(chunk + 8, length);
+        } else if (!s.imageData.empty() || std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            break;
+        }
+        at += 8 + std::uint64_t{length} + 4;
+    }
+    if (s.imageData.empty()) return Status::Ready;
+    s.inflater = std::make_unique<inflate_state>();
+    isal_inflate_init(s.inflater.get());
+    s.inflater->crc_flag = ISAL_ZLIB;
+    s.pixelBytes = type == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    const std::size_t rowSize = png_get_image_width(s.png, s.info) * s.pixelBytes;
+    s.rowPair.assign(2 * (kRowLead + rowSize), 0);
+    s.quick = true;
+    return Status::Ready;
+}
+
+PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, int count)
+{
+    State& s = *state_;
+    const std::size_t width = png_get_image_width(s.png, s.info);
+    const std::size_t rowSize = width * s.pixelBytes;
+    s.filtered.resize((rowSize + 1) * static_cast<std::size_t>(count));
+    inflate_state& inflater = *s.inflater;
+    inflater.next_out = s.filtered.data();
+    inflater.avail_out = static_cast<std::uint32_t>(s.filtered.size());
+    while (inflater.avail_out > 0) {
+        // With the data used up, the inflater may still hold the last bits it read.
+        const bool more = FeedImageData(s);
+        if (!Inflate(inflater))
+            return s.Fail(Status::Damaged, more ? "IDAT: invalid compressed data" : "Not enough image data");
+        if (inflater.avail_out > 0 && inflater.block_state == ISAL_BLOCK_FINISH)
+            return s.Fail(Status::Damaged, "Not enough image data");
+    }
+    unsigned char* above = s.rowPair.data() + kRowLead;
+    unsigned char* current = above + kRowLead + rowSize;
+    if (s.rowsReadInPass % 2 == 1) std::swap(above, current);  // the pair alternates row by row
+    for (int r = 0; r < count; ++r) {
+        const unsigned char* in = s.filtered.data() + (rowSize + 1) * static_cast<std::size_t>(r);
+        std::memcpy(current, in + 1, rowSize);
+        if (!Unfilter(in[0], current, above, rowSize, s.pixelBytes))
+            return s.Fail(Status::Damaged, "bad adaptive filter value");
+        // Blue, green, red, alpha bytes: a QImage's 32-bit words on this machine.
+        unsigned char* out = rows[r];
+        if (s.pixelBytes == 3) {
+            for (std::size_t x = 0; x < width; ++x, out += 4) {
+                out[0] = current[3 * x + 2];
+                out[1] = current[3 * x + 1];
+                out[2] = current[3 * x];
+                out[3] = 0xFF;
+            }
+        } else {
+            for (std::size_t x = 0; x < width; ++x, out += 4) {
+                out[0] = current[4 * x + 2];
+                out[1] = current[4 * x + 1];
+                out[2] = current[4 * x];
+                out[3] = current[4 * x + 3];
+            }
+        }
+        std::swap(above, current);
+    }
+    s.pixelsRead += width * static_cast<std::uint64_t>(count);
+    s.rowsReadInPass += count;
+    if (s.rowsReadInPass == Height()) {
+        // The stream must end here, its checksum sound; bytes beyond the picture are
+        // ignored, as libpng does.
+        unsigned char spare[256];
+        while (inflater.block_state != ISAL_BLOCK_FINISH) {
+            inflater.next_out = spare;
+            inflater.avail_out = sizeof spare;
+            const bool more = FeedImageData(s);
+            if (!Inflate(inflater))
+                return s.Fail(Status::Damaged, more ? "IDAT: invalid compressed data" : "IDAT: the image data ends too soon");
+        }
+        s.rowsReadInPass = 0;
+        s.pass = 1;
+    }
     return Status::Ready;
 }
 
@@ -178,6 +359,7 @@ PngRowReader::Status PngRowReader::ReadRows(unsigned char* const* rows, int coun
     const int passes = Passes();
     if (!s.started || count < 0 || s.pass >= passes || s.rowsReadInPass + count > height)
         return s.Fail(Status::Failed, "rows asked for beyond the picture");
+    if (s.quick) return ReadRowsQuickly(rows, count);
     if (setjmp(s.jump) != 0) return s.failure;
     const auto width = png_get_image_width(s.png, s.info);
     for (int row = 0; row < count; ++row) {

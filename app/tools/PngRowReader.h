@@ -56,6 +56,9 @@ public:
     const std::string& Message() const;
 
 private:
+    Status StartQuickPath();
+    Status ReadRowsQuickly(unsigned char* const* rows, int count);
+
     struct State;
     std::unique_ptr<State> state_;
 };

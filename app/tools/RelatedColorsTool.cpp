@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 
+#include "app/platform/Language.h"
 #include "app/swatch/SwatchListWidget.h"
 #include "app/toolhost/ToolHost.h"
 #include "core/tools/Blending.h"
@@ -12,19 +13,33 @@ namespace pigmora {
 
 RelatedColorsTool* RelatedForm = nullptr;
 
+namespace {
+
+// The density buttons were spaced for the Chinese captions; "Medium" needs more room.
+void FitEnglishCaptions(Ui::RelatedColorsTool& ui)
+{
+    ui.RadioButton1->setGeometry(8, 18, 48, 20);
+    ui.RadioButton2->setGeometry(58, 18, 68, 20);
+    ui.RadioButton3->setGeometry(128, 18, 50, 20);
+}
+
+}  // namespace
+
 RelatedColorsTool::RelatedColorsTool(ToolHost& host)
     : ToolWindow(host, false), ui_(std::make_unique<Ui::RelatedColorsTool>())
 {
     ui_->setupUi(this);
     setObjectName(QStringLiteral("RelatedForm"));
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        FitEnglishCaptions(*ui_);
     MakeColorPanel(ui_->Panel1);
     ui_->Panel1->SetColor(host.CurrentColor());
     SetButtonGlyphs(ui_->SpeedButton2, ui_->SpeedButton1);
     const std::vector<SwatchListWidget*> lists{ui_->ColorList1, ui_->ColorList2, ui_->ColorList3};
-    PrepareResultList(ui_->ColorList1, QStringLiteral("類似色相"));
-    PrepareResultList(ui_->ColorList2, QStringLiteral("對比色相"));
-    PrepareResultList(ui_->ColorList3, QStringLiteral("相同色相"));
-    BuildResultMenu(lists, {{"N6", "選取項目做為基準色", ui_->Panel1}});
+    PrepareResultList(ui_->ColorList1, tr("類似色相"));
+    PrepareResultList(ui_->ColorList2, tr("對比色相"));
+    PrepareResultList(ui_->ColorList3, tr("相同色相"));
+    BuildResultMenu(lists, {{"N6", tr("選取項目做為基準色"), ui_->Panel1}});
     PlaceWindow(false);
 
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &RelatedColorsTool::SpeedButton2Click);

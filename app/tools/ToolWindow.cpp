@@ -26,6 +26,12 @@ Qt::WindowFlags ToolWindowFlags(bool dialogBorder)
     return (dialogBorder ? Qt::Dialog : Qt::Window) | onTop;
 }
 
+// AddMenuItem takes its caption as UTF-8 bytes.
+QAction* AddTranslatedItem(QMenu* menu, const char* name, const QString& caption)
+{
+    return AddMenuItem(menu, name, caption.toUtf8().constData());
+}
+
 }  // namespace
 
 ToolWindow::ToolWindow(ToolHost& host, bool dialogBorder)
@@ -53,7 +59,7 @@ void ToolWindow::MakeColorPanel(ColorPanel* panel)
 {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);  // a white panel still shows its edge
     panel->setCursor(Qt::PointingHandCursor);
-    panel->setToolTip(QStringLiteral("按一下更換顏色"));
+    panel->setToolTip(tr("按一下更換顏色"));
     // Reached with Tab and chosen with Space or Enter, as a button is.
     panel->setFocusPolicy(Qt::StrongFocus);
     connect(panel, &ColorPanel::Clicked, this, [this, panel] {
@@ -100,7 +106,7 @@ void ToolWindow::BuildResultMenu(const std::vector<SwatchListWidget*>& lists,
     resultMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     for (const PanelItem& item : panelItems) {
         ColorPanel* panel = item.panel;
-        connect(AddMenuItem(resultMenu_, item.name, item.caption), &QAction::triggered, this, [this, panel] {
+        connect(AddTranslatedItem(resultMenu_, item.name, item.caption), &QAction::triggered, this, [this, panel] {
             if (const auto color = SelectedColor()) {
                 panel->SetColor(*color);
                 Recompute();
@@ -108,16 +114,16 @@ void ToolWindow::BuildResultMenu(const std::vector<SwatchListWidget*>& lists,
         });
     }
     resultMenu_->addSeparator();
-    connect(AddMenuItem(resultMenu_, "N1", "選取項目存入色票"), &QAction::triggered, this, [this] {
+    connect(AddTranslatedItem(resultMenu_, "N1", tr("選取項目存入色票")), &QAction::triggered, this, [this] {
         if (const auto color = SelectedColor())
             host_.AddColorToOpenSet(*color);
     });
-    connect(AddMenuItem(resultMenu_, "N2", "存入此清單到色票"), &QAction::triggered, this, [this] {
+    connect(AddTranslatedItem(resultMenu_, "N2", tr("存入此清單到色票")), &QAction::triggered, this, [this] {
         if (popupList_)
             host_.StoreInOpenSet(popupList_->Items().Items());
     });
     resultMenu_->addSeparator();
-    connect(AddMenuItem(resultMenu_, "N3", "取消選取"), &QAction::triggered, this, [this] {
+    connect(AddTranslatedItem(resultMenu_, "N3", tr("取消選取")), &QAction::triggered, this, [this] {
         if (popupList_)
             popupList_->N9Click();
     });

@@ -55,7 +55,7 @@ protected:
     // selected colour to a panel, then "選取項目存入色票", "存入此清單到色票" and "取消選取".
     struct PanelItem {
         const char* name;
-        const char* caption;
+        QString caption;
         ColorPanel* panel;
     };
     void BuildResultMenu(const std::vector<SwatchListWidget*>& lists,

@@ -70,23 +70,26 @@ int ShowRealBox(const MessageBoxRequest& request)
     std::vector<Choice> choices;
     switch (request.flags & 0x0F) {
     case MB_OKCANCEL:
-        choices = {{"確定", QMessageBox::AcceptRole, IDOK}, {"取消", QMessageBox::RejectRole, IDCANCEL}};
+        choices = {{QT_TRANSLATE_NOOP("AppMessageBox", "確定"), QMessageBox::AcceptRole, IDOK},
+                   {QT_TRANSLATE_NOOP("AppMessageBox", "取消"), QMessageBox::RejectRole, IDCANCEL}};
         break;
     case MB_YESNOCANCEL:
-        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES},
-                   {"否(&N)", QMessageBox::NoRole, IDNO},
-                   {"取消", QMessageBox::RejectRole, IDCANCEL}};
+        choices = {{QT_TRANSLATE_NOOP("AppMessageBox", "是(&Y)"), QMessageBox::YesRole, IDYES},
+                   {QT_TRANSLATE_NOOP("AppMessageBox", "否(&N)"), QMessageBox::NoRole, IDNO},
+                   {QT_TRANSLATE_NOOP("AppMessageBox", "取消"), QMessageBox::RejectRole, IDCANCEL}};
         break;
     case MB_YESNO:
-        choices = {{"是(&Y)", QMessageBox::YesRole, IDYES}, {"否(&N)", QMessageBox::NoRole, IDNO}};
+        choices = {{QT_TRANSLATE_NOOP("AppMessageBox", "是(&Y)"), QMessageBox::YesRole, IDYES},
+                   {QT_TRANSLATE_NOOP("AppMessageBox", "否(&N)"), QMessageBox::NoRole, IDNO}};
         break;
     default:
-        choices = {{"確定", QMessageBox::AcceptRole, IDOK}};
+        choices = {{QT_TRANSLATE_NOOP("AppMessageBox", "確定"), QMessageBox::AcceptRole, IDOK}};
         break;
     }
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& choice : choices)
-        buttons.emplace_back(box.addButton(QString::fromUtf8(choice.caption), choice.role), choice.result);
+        buttons.emplace_back(box.addButton(QCoreApplication::translate("AppMessageBox", choice.caption), choice.role),
+                             choice.result);
     const std::size_t defaultButton = (request.flags & MB_DEFBUTTON2) != 0 && buttons.size() > 1 ? 1 : 0;
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons[defaultButton].first));
     MakeRoomForTitle(box);

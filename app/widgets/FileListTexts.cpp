@@ -1,21 +1,29 @@
 #include "app/widgets/FileListTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLocale>
+
+#include "app/platform/Language.h"
 
 namespace pigmora {
 
 namespace {
 
-QLocale InterfaceLocale() { return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan); }
+QLocale InterfaceLocale()
+{
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English)
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+}
 
 }  // namespace
 
 QString FileSizeText(qint64 bytes)
 {
-    if (bytes < 1024) return QStringLiteral("%1 位元組").arg(bytes);
-    // The units of 1024 as Chinese file managers write them: KB, MB, GB, TB.
+    if (bytes < 1024) return QCoreApplication::translate("FileListTexts", "%1 位元組").arg(bytes);
+    // The units of 1024 as Chinese (and Windows) file managers write them: KB, MB, GB, TB.
     static const char* const kUnits[] = {"KB", "MB", "GB", "TB"};
     double value = static_cast<double>(bytes) / 1024;
     int unit = 0;
@@ -30,9 +38,10 @@ QString FileTimeText(const QDateTime& time)
 
 QString FileKindText(bool folder, const QString& suffix)
 {
-    if (folder) return QStringLiteral("資料夾");
-    if (suffix.isEmpty()) return QStringLiteral("檔案");
-    return suffix.toUpper() + QStringLiteral(" 檔案");
+    if (folder) return QCoreApplication::translate("FileListTexts", "資料夾");
+    if (suffix.isEmpty()) return QCoreApplication::translate("FileListTexts", "檔案");
+    //: The kind of a file by its extension: "PNG 檔案"
+    return QCoreApplication::translate("FileListTexts", "%1 檔案").arg(suffix.toUpper());
 }
 
 QVariant FileListTexts::data(const QModelIndex& index, int role) const

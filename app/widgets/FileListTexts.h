@@ -2,8 +2,8 @@
 // The file dialogs' list in the interface's language. Qt's file list writes sizes,
 // kinds and dates in the system locale, which on most machines (and under LANG=C)
 // gives "12 bytes", "3.4 KiB", "PNG image", "Folder" and "16 Dec" in a Chinese
-// dialog; this proxy rewrites those columns in Traditional Chinese and leaves the
-// names to Qt.
+// dialog; this proxy rewrites those columns in the interface language and leaves
+// the names to Qt.
 
 #include <QDateTime>
 #include <QIdentityProxyModel>

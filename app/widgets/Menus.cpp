@@ -4,7 +4,12 @@ namespace pigmora {
 
 QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption)
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    return AddMenuItem(menu, name, QString::fromUtf8(caption));
+}
+
+QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }

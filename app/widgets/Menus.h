@@ -7,12 +7,14 @@
 
 namespace pigmora {
 
-// Adds an item with its object name and caption.
+// Adds an item with its object name and caption (UTF-8, or already translated).
 QAction* AddMenuItem(QMenu* menu, const char* name, const char* caption);
+QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption);
 
 // Adds an item that runs a command of the receiver.
-template <typename Receiver, typename Command>
-QAction* AddMenuCommand(QMenu* menu, const char* name, const char* caption, Receiver* receiver, Command command)
+template <typename Caption, typename Receiver, typename Command>
+QAction* AddMenuCommand(QMenu* menu, const char* name, const Caption& caption, Receiver* receiver,
+                        Command command)
 {
     QAction* action = AddMenuItem(menu, name, caption);
     QObject::connect(action, &QAction::triggered, receiver, command);

@@ -1,5 +1,7 @@
 #include "app/widgets/WriteFailureReport.h"
 
+#include <QCoreApplication>
+
 #include <set>
 
 #include "app/widgets/AppMessageBox.h"
@@ -45,7 +47,8 @@ bool SaveSettingsFile(const IniFile& ini)
         return false;
     std::string error;
     const bool written = ini.Save(&error);
-    ReportWriteResult(ini.Path(), written, error, QStringLiteral("無法寫入設定檔，設定沒有儲存："));
+    ReportWriteResult(ini.Path(), written, error,
+                      QCoreApplication::translate("WriteFailureReport", "無法寫入設定檔，設定沒有儲存："));
     return written;
 }
 

@@ -7,6 +7,7 @@
 #include "core/swatch/SwatchItem.h"
 #include "core/text/LineReader.h"
 #include "core/text/SafeFile.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 
@@ -43,8 +44,9 @@ std::vector<std::string> ColorHistoryFile::Load(int capacity, std::string* error
         readFailed_ = true;
         if (error) {
             *error = bad != lines.end()
-                         ? "第 " + std::to_string(bad - lines.begin() + 1) + " 行不是顏色：" + path_.string()
-                         : "檔案中有 NUL 字元：" + path_.string();
+                         ? FillPlaceholders(UserText("ColorHistory", "第 %1 行不是顏色：%2"),
+                                            {std::to_string(bad - lines.begin() + 1), path_.string()})
+                         : FillPlaceholders(UserText("ColorHistory", "檔案中有 NUL 字元：%1"), {path_.string()});
         }
         return {};
     }
@@ -56,7 +58,8 @@ bool ColorHistoryFile::Save(const std::vector<std::string>& entries, int capacit
 {
     if (readFailed_) {
         if (error)
-            *error = "歷史記錄檔無法讀取，為免蓋掉其中的記錄，不寫入：" + path_.string();
+            *error = FillPlaceholders(UserText("ColorHistory", "歷史記錄檔無法讀取，為免蓋掉其中的記錄，不寫入：%1"),
+                                      {path_.string()});
         return false;
     }
     std::vector<std::string> colors;

@@ -5,41 +5,42 @@
 
 #include "core/color/ColorModels.h"
 #include "core/color/CssColorWriter.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 
 namespace {
 
 constexpr std::array<TemplatePlaceholder, 29> kPlaceholders = {{
-    {"r", "紅 0–255"},
-    {"g", "綠 0–255"},
-    {"b", "藍 0–255"},
-    {"hex", "HTML 六位十六進位 (123456)"},
-    {"long", "顏色整數 (紅 + 256 × 綠 + 65536 × 藍)"},
-    {"hue", "HSB 色相 0–359"},
-    {"sat", "HSB 飽和度 0–100"},
-    {"bri", "HSB 亮度 0–100"},
-    {"h", "HSL 色相 (度)"},
-    {"s", "HSL 飽和度 (%)"},
-    {"l", "HSL 亮度 (%)"},
-    {"hwb_w", "HWB 白度 (%)"},
-    {"hwb_b", "HWB 黑度 (%)"},
-    {"lab_l", "CIE Lab 亮度 0–100"},
-    {"lab_a", "CIE Lab a"},
-    {"lab_b", "CIE Lab b"},
-    {"lch_c", "CIE LCh 彩度"},
-    {"lch_h", "CIE LCh 色相 (度)"},
-    {"okl", "OKLab 亮度 0–1"},
-    {"oka", "OKLab a"},
-    {"okb", "OKLab b"},
-    {"okc", "OKLCH 彩度"},
-    {"okh", "OKLCH 色相 (度)"},
-    {"p3_r", "display-p3 紅 0–1"},
-    {"p3_g", "display-p3 綠 0–1"},
-    {"p3_b", "display-p3 藍 0–1"},
-    {"x", "CIE XYZ (D65) X 0–1"},
-    {"y", "CIE XYZ (D65) Y 0–1"},
-    {"z", "CIE XYZ (D65) Z 0–1"},
+    {"r", USER_TEXT_NOOP("CodeTemplates", "紅 0–255")},
+    {"g", USER_TEXT_NOOP("CodeTemplates", "綠 0–255")},
+    {"b", USER_TEXT_NOOP("CodeTemplates", "藍 0–255")},
+    {"hex", USER_TEXT_NOOP("CodeTemplates", "HTML 六位十六進位 (123456)")},
+    {"long", USER_TEXT_NOOP("CodeTemplates", "顏色整數 (紅 + 256 × 綠 + 65536 × 藍)")},
+    {"hue", USER_TEXT_NOOP("CodeTemplates", "HSB 色相 0–359")},
+    {"sat", USER_TEXT_NOOP("CodeTemplates", "HSB 飽和度 0–100")},
+    {"bri", USER_TEXT_NOOP("CodeTemplates", "HSB 亮度 0–100")},
+    {"h", USER_TEXT_NOOP("CodeTemplates", "HSL 色相 (度)")},
+    {"s", USER_TEXT_NOOP("CodeTemplates", "HSL 飽和度 (%)")},
+    {"l", USER_TEXT_NOOP("CodeTemplates", "HSL 亮度 (%)")},
+    {"hwb_w", USER_TEXT_NOOP("CodeTemplates", "HWB 白度 (%)")},
+    {"hwb_b", USER_TEXT_NOOP("CodeTemplates", "HWB 黑度 (%)")},
+    {"lab_l", USER_TEXT_NOOP("CodeTemplates", "CIE Lab 亮度 0–100")},
+    {"lab_a", USER_TEXT_NOOP("CodeTemplates", "CIE Lab a")},
+    {"lab_b", USER_TEXT_NOOP("CodeTemplates", "CIE Lab b")},
+    {"lch_c", USER_TEXT_NOOP("CodeTemplates", "CIE LCh 彩度")},
+    {"lch_h", USER_TEXT_NOOP("CodeTemplates", "CIE LCh 色相 (度)")},
+    {"okl", USER_TEXT_NOOP("CodeTemplates", "OKLab 亮度 0–1")},
+    {"oka", USER_TEXT_NOOP("CodeTemplates", "OKLab a")},
+    {"okb", USER_TEXT_NOOP("CodeTemplates", "OKLab b")},
+    {"okc", USER_TEXT_NOOP("CodeTemplates", "OKLCH 彩度")},
+    {"okh", USER_TEXT_NOOP("CodeTemplates", "OKLCH 色相 (度)")},
+    {"p3_r", USER_TEXT_NOOP("CodeTemplates", "display-p3 紅 0–1")},
+    {"p3_g", USER_TEXT_NOOP("CodeTemplates", "display-p3 綠 0–1")},
+    {"p3_b", USER_TEXT_NOOP("CodeTemplates", "display-p3 藍 0–1")},
+    {"x", USER_TEXT_NOOP("CodeTemplates", "CIE XYZ (D65) X 0–1")},
+    {"y", USER_TEXT_NOOP("CodeTemplates", "CIE XYZ (D65) Y 0–1")},
+    {"z", USER_TEXT_NOOP("CodeTemplates", "CIE XYZ (D65) Z 0–1")},
 }};
 
 bool Known(std::string_view name)

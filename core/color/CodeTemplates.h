@@ -21,7 +21,8 @@ struct CodeTemplate {
 
 struct TemplatePlaceholder {
     std::string_view name;     // without braces: "okl"
-    std::string_view meaning;  // for the dialog's list (UTF-8)
+    // For the dialog's list (UTF-8): shown through UserText("CodeTemplates", meaning).
+    std::string_view meaning;
 };
 
 // Every placeholder, grouped by model.

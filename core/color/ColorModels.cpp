@@ -1,10 +1,13 @@
 #include "core/color/ColorModels.h"
+#include "core/color/LmsRoot.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <span>
 
 namespace pigmora {
 
@@ -192,19 +195,24 @@ Rgb ToRgb8(const Srgb& srgb)
     return {component(srgb.red), component(srgb.green), component(srgb.blue)};
 }
 
-Rgb ToRgb8(const LinearSrgb& linear)
+namespace {
+
+// bounds[i]: the linear value from which a component rounds to i + 1 (none past
+// 255). The bounds lie at least 0.0003 apart (near black), so each of the 8192
+// cells of `first` holds at most one: a look-up and one comparison, without a
+// branch, find the step.
+struct Rgb8Steps {
+    std::array<double, 256> bounds{};
+    std::array<std::uint8_t, 8193> first{};  // bounds at or below the cell's start
+};
+
+const Rgb8Steps& Steps()
 {
-    // bounds[i]: the linear value from which a component rounds to i + 1. The
-    // bounds lie at least 0.0003 apart (near black), so each of the 8192 cells of
-    // `first` holds at most one: a look-up and one comparison find the step.
-    struct Steps {
-        std::array<double, 255> bounds{};
-        std::array<std::uint8_t, 8193> first{};  // bounds at or below the cell's start
-    };
-    static const Steps steps = [] {
-        Steps table;
-        for (std::size_t i = 0; i < table.bounds.size(); ++i)
+    static const Rgb8Steps steps = [] {
+        Rgb8Steps table;
+        for (std::size_t i = 0; i < 255; ++i)
             table.bounds[i] = ToLinearComponent((static_cast<double>(i) + 0.5) / 255);
+        table.bounds[255] = std::numeric_limits<double>::infinity();
         for (std::size_t j = 0; j < table.first.size(); ++j) {
             const double start = static_cast<double>(j) / 8192;
             table.first[j] = static_cast<std::uint8_t>(
@@ -212,17 +220,22 @@ Rgb ToRgb8(const LinearSrgb& linear)
         }
         return table;
     }();
-    const auto component = [](double v) {
-        if (!(v > 0))
-            return 0;  // NaN too
-        if (v >= 1)
-            return 255;
-        std::size_t k = steps.first[static_cast<std::size_t>(v * 8192)];
-        while (k < steps.bounds.size() && v >= steps.bounds[k])
-            ++k;
-        return static_cast<int>(k);
-    };
-    return {component(linear.red), component(linear.green), component(linear.blue)};
+    return steps;
+}
+
+int Rgb8Component(const Rgb8Steps& steps, double v)
+{
+    const double inside = std::min(std::max(0.0, v), 1.0);  // NaN to 0
+    const int k = steps.first[static_cast<std::size_t>(static_cast<int>(inside * 8192))];
+    return k + (inside >= steps.bounds[static_cast<std::size_t>(k)] ? 1 : 0);
+}
+
+}  // namespace
+
+Rgb ToRgb8(const LinearSrgb& linear)
+{
+    const Rgb8Steps& steps = Steps();
+    return {Rgb8Component(steps, linear.red), Rgb8Component(steps, linear.green), Rgb8Component(steps, linear.blue)};
 }
 
 LinearSrgb ToLinear(const Srgb& srgb)
@@ -284,6 +297,34 @@ Srgb ToSrgb(const Hwb& hwb)
 OkLab ToOkLab(const LinearSrgb& linear) { return FromLms(Multiply(kLinearSrgbToLms, AsVector(linear))); }
 
 LinearSrgb ToLinearSrgb(const OkLab& lab) { return AsLinearSrgb(Multiply(kLmsToLinearSrgb, ToLms(lab))); }
+
+LmsRoot ToLmsRoot(const OkLab& lab)
+{
+    const Vector3 root = Multiply(kOkLabToLmsRoot, {lab.l, lab.a, lab.b});
+    return {root[0], root[1], root[2]};
+}
+
+namespace {
+
+inline LinearSrgb LinearOf(const LmsRoot& root)
+{
+    return AsLinearSrgb(Multiply(kLmsToLinearSrgb, {root.l * root.l * root.l, root.m * root.m * root.m,
+                                                    root.s * root.s * root.s}));
+}
+
+}  // namespace
+
+LinearSrgb ToLinearSrgb(const LmsRoot& root) { return LinearOf(root); }
+
+void ToLinearSrgbAndRgb8(std::span<const LmsRoot> roots, std::span<LinearSrgb> linear, std::span<Rgb> rgb)
+{
+    const Rgb8Steps& steps = Steps();
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const LinearSrgb c = LinearOf(roots[i]);
+        linear[i] = c;
+        rgb[i] = {Rgb8Component(steps, c.red), Rgb8Component(steps, c.green), Rgb8Component(steps, c.blue)};
+    }
+}
 
 OkLab ToOkLab(const XyzD65& xyz) { return FromLms(Multiply(kXyzToLms, {xyz.x, xyz.y, xyz.z})); }
 

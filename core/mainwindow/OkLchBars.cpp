@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/color/LmsRoot.h"
 
 namespace pigmora {
 
@@ -31,12 +32,21 @@ int OkLchBarPosition(OkLchBar bar, double value)
 namespace {
 
 // Linear sRGB within one 8-bit step of 0..1 (WithinOneStep, in linear terms).
+struct OneStep {
+    double low = ToLinear(Srgb{-1.0 / 255, 0, 0}).red;
+    double high = ToLinear(Srgb{1 + 1.0 / 255, 0, 0}).red;
+
+    bool Within(const LinearSrgb& c) const
+    {
+        const auto inside = [this](double v) { return v > low && v < high; };
+        return inside(c.red) && inside(c.green) && inside(c.blue);
+    }
+};
+
 bool LinearWithinOneStep(const LinearSrgb& c)
 {
-    static const double low = ToLinear(Srgb{-1.0 / 255, 0, 0}).red;
-    static const double high = ToLinear(Srgb{1 + 1.0 / 255, 0, 0}).red;
-    const auto inside = [](double v) { return v > low && v < high; };
-    return inside(c.red) && inside(c.green) && inside(c.blue);
+    static const OneStep step;
+    return step.Within(c);
 }
 
 // Painting clips: mapping every column would cost a search per column, and the
@@ -63,27 +73,47 @@ OkLchColumn OkLchColumnColor(OkLchBar bar, int x, const OkLch& current)
 
 std::array<OkLchColumn, kOkLchBarWidth> OkLchBarColumns(OkLchBar bar, const OkLch& current)
 {
-    std::array<OkLchColumn, kOkLchBarWidth> columns{};
+    // Every column lies on a line in OKLab (lightness and chroma bars) or at a fixed
+    // lightness with the current chroma (hue bar), and the cube-rooted cone
+    // responses are linear in OKLab: a start and a step of them per column leave
+    // only the cubes and one matrix to each column.
+    constexpr std::size_t kWidth = kOkLchBarWidth;
+    std::array<LmsRoot, kWidth> roots{};
     if (bar == OkLchBar::Hue) {
-        // The columns' hues are always the same: their directions in OKLab once.
-        static const std::array<OkLab, kOkLchBarWidth> directions = [] {
-            std::array<OkLab, kOkLchBarWidth> table{};
-            for (int x = 0; x < kOkLchBarWidth; ++x)
-                table[static_cast<std::size_t>(x)] = ToOkLab(OkLch{0, 1, OkLchBarValue(OkLchBar::Hue, x)});
+        // The columns' hues are always the same: their directions once.
+        static const std::array<LmsRoot, kWidth> directions = [] {
+            std::array<LmsRoot, kWidth> table{};
+            for (int x = 0; x < kOkLchBarWidth; ++x) {
+                const OkLab unit = ToOkLab(OkLch{0, 1, OkLchBarValue(OkLchBar::Hue, x)});
+                table[static_cast<std::size_t>(x)] = ToLmsRoot(unit);
+            }
             return table;
         }();
-        for (std::size_t x = 0; x < columns.size(); ++x)
-            columns[x] = ColumnOf(OkLab{current.l, directions[x].a * current.c, directions[x].b * current.c});
-        return columns;
+        const LmsRoot grey = ToLmsRoot(OkLab{current.l, 0, 0});
+        const double c = current.c;
+        for (std::size_t x = 0; x < kWidth; ++x) {
+            const LmsRoot& d = directions[x];
+            roots[x] = {grey.l + c * d.l, grey.m + c * d.m, grey.s + c * d.s};
+        }
+    } else {
+        const OkLab unit = ToOkLab(OkLch{0, 1, current.h});
+        const bool lightness = bar == OkLchBar::Lightness;
+        // The colour at value 0 and the change per unit of value.
+        const LmsRoot start = ToLmsRoot(lightness ? OkLab{0, unit.a * current.c, unit.b * current.c}
+                                                  : OkLab{current.l, 0, 0});
+        const LmsRoot step = ToLmsRoot(lightness ? OkLab{1, 0, 0} : OkLab{0, unit.a, unit.b});
+        for (int x = 0; x < kOkLchBarWidth; ++x) {
+            const double v = OkLchBarValue(bar, x);
+            roots[static_cast<std::size_t>(x)] = {start.l + v * step.l, start.m + v * step.m, start.s + v * step.s};
+        }
     }
-    // Lightness and chroma move along one line in OKLab: a and b scale with chroma.
-    const OkLab unit = ToOkLab(OkLch{0, 1, current.h});
-    for (int x = 0; x < kOkLchBarWidth; ++x) {
-        const double value = OkLchBarValue(bar, x);
-        const double l = bar == OkLchBar::Lightness ? value : current.l;
-        const double c = bar == OkLchBar::Chroma ? value : current.c;
-        columns[static_cast<std::size_t>(x)] = ColumnOf(OkLab{l, unit.a * c, unit.b * c});
-    }
+    std::array<LinearSrgb, kWidth> linear{};
+    std::array<Rgb, kWidth> rgb{};
+    ToLinearSrgbAndRgb8(roots, linear, rgb);
+    static const OneStep step;
+    std::array<OkLchColumn, kWidth> columns{};
+    for (std::size_t x = 0; x < kWidth; ++x)
+        columns[x] = {rgb[x], !step.Within(linear[x])};
     return columns;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/text/LineReader.h"
 #include "core/text/SafeFile.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 
@@ -40,7 +41,8 @@ bool TypingHistory::Save(const std::filesystem::path& file, std::string* error) 
 {
     if (readFailed_) {
         if (error)
-            *error = "輸入紀錄檔無法讀取，為免蓋掉其中的紀錄，不寫入：" + file.string();
+            *error = FillPlaceholders(UserText("TypingHistory", "輸入紀錄檔無法讀取，為免蓋掉其中的紀錄，不寫入：%1"),
+                                      {file.string()});
         return false;
     }
     return WriteFileSafely(file, JoinLinesCrLf(entries_), error);

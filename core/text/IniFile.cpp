@@ -8,6 +8,7 @@
 #include "core/text/Cp950.h"
 #include "core/text/LineReader.h"
 #include "core/text/SafeFile.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 namespace {
@@ -288,12 +289,12 @@ bool IniFile::Save(std::string* error) const
 {
     if (path_.empty()) {
         if (error)
-            *error = "無法儲存設定：沒有檔名";
+            *error = UserText("IniFile", "無法儲存設定：沒有檔名");
         return false;
     }
     if (ReadFailed()) {
         if (error)
-            *error = "設定檔無法讀取，為免蓋掉其中的設定，不寫入：" + path_.string();
+            *error = FillPlaceholders(UserText("IniFile", "設定檔無法讀取，為免蓋掉其中的設定，不寫入：%1"), {path_.string()});
         return false;
     }
     return WriteFileSafely(path_, ToBytes(), error);

@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+#include "core/text/UserText.h"
+
 namespace pigmora {
 namespace {
 
@@ -21,9 +23,9 @@ constexpr std::size_t kTemporaryRandomLength = 6;
 bool Fail(std::string* error, const std::string& what, const std::filesystem::path& path, int err = 0)
 {
     if (error) {
-        *error = what + "：" + path.string();
+        *error = FillPlaceholders(UserText("SafeFile", "%1：%2"), {what, path.string()});
         if (err != 0)
-            *error += "（" + SystemErrorText(err) + "）";
+            *error = FillPlaceholders(UserText("SafeFile", "%1（%2）"), {*error, SystemErrorText(err)});
     }
     return false;
 }
@@ -177,14 +179,14 @@ bool SafeFileWriter::Abandon(std::string* error, const std::string& what, int er
 bool SafeFileWriter::Open(const std::filesystem::path& requested, std::string* error)
 {
     if (fd_ >= 0)
-        return Fail(error, "無法寫入檔案", requested, EBUSY);
+        return Fail(error, UserText("SafeFile", "無法寫入檔案"), requested, EBUSY);
     path_ = requested;
     // Replace the file a link points to, not the link.
     std::error_code ec;
     if (std::filesystem::is_symlink(path_, ec)) {
         path_ = std::filesystem::canonical(requested, ec);
         if (ec)
-            return Fail(error, "無法找到連結指向的檔案", requested, ec.value());
+            return Fail(error, UserText("SafeFile", "無法找到連結指向的檔案"), requested, ec.value());
     }
 
     folder_ = path_.parent_path();
@@ -193,30 +195,30 @@ bool SafeFileWriter::Open(const std::filesystem::path& requested, std::string* e
 
     struct stat folderInfo {};
     if (::stat(folder_.c_str(), &folderInfo) != 0)
-        return Fail(error, "資料夾不存在", folder_, errno);
+        return Fail(error, UserText("SafeFile", "資料夾不存在"), folder_, errno);
     if (!S_ISDIR(folderInfo.st_mode))
-        return Fail(error, "不是資料夾", folder_);
+        return Fail(error, UserText("SafeFile", "不是資料夾"), folder_);
     if ((folderInfo.st_mode & S_IWUSR) == 0)
-        return Fail(error, "資料夾有防寫保護", folder_);
+        return Fail(error, UserText("SafeFile", "資料夾有防寫保護"), folder_);
 
     struct stat fileInfo {};
     const bool exists = ::stat(path_.c_str(), &fileInfo) == 0;
     if (!exists && errno != ENOENT)
-        return Fail(error, "無法檢查檔案", path_, errno);
+        return Fail(error, UserText("SafeFile", "無法檢查檔案"), path_, errno);
     if (exists) {
         if (!S_ISREG(fileInfo.st_mode))
-            return Fail(error, "不是一般檔案", path_);
+            return Fail(error, UserText("SafeFile", "不是一般檔案"), path_);
         if ((fileInfo.st_mode & S_IWUSR) == 0)
-            return Fail(error, "檔案有防寫保護", path_);
+            return Fail(error, UserText("SafeFile", "檔案有防寫保護"), path_);
     }
 
     fd_ = CreateTemporary(folder_, temporary_);
     if (fd_ < 0)
-        return Fail(error, "無法在資料夾中建立暫存檔", path_, errno);
+        return Fail(error, UserText("SafeFile", "無法在資料夾中建立暫存檔"), path_, errno);
     writeError_ = 0;
     if (exists) {
         if (::fchmod(fd_, fileInfo.st_mode & 07777) != 0)
-            return Abandon(error, "無法設定新檔案的權限", errno);
+            return Abandon(error, UserText("SafeFile", "無法設定新檔案的權限"), errno);
         if (::geteuid() == 0 && ::fchown(fd_, fileInfo.st_uid, fileInfo.st_gid) != 0) {
             // The content matters more than the owner; keep going.
         }
@@ -247,21 +249,21 @@ void SafeFileWriter::StartFlushing(std::uint64_t offset, std::uint64_t size) con
 bool SafeFileWriter::Commit(std::string* error)
 {
     if (fd_ < 0)
-        return Fail(error, "無法寫入檔案", path_, EBADF);
+        return Fail(error, UserText("SafeFile", "無法寫入檔案"), path_, EBADF);
     if (const int err = writeError_.load(); err != 0)
-        return Abandon(error, "無法寫入檔案", err);
+        return Abandon(error, UserText("SafeFile", "無法寫入檔案"), err);
     if (::fsync(fd_) != 0)
-        return Abandon(error, "無法將檔案寫入磁碟", errno);
+        return Abandon(error, UserText("SafeFile", "無法將檔案寫入磁碟"), errno);
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) {
         const int err = errno;
         ::unlink(temporary_.c_str());
-        return Fail(error, "無法寫入檔案", path_, err);
+        return Fail(error, UserText("SafeFile", "無法寫入檔案"), path_, err);
     }
     if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
         const int err = errno;
         ::unlink(temporary_.c_str());
-        return Fail(error, "無法取代檔案", path_, err);
+        return Fail(error, UserText("SafeFile", "無法取代檔案"), path_, err);
     }
     SyncFolder(folder_);
     return true;
@@ -277,13 +279,14 @@ std::string ReadProblemText(ReadProblem problem)
 {
     switch (problem) {
     case ReadProblem::None: return std::string();
-    case ReadProblem::Missing: return "找不到檔案";
-    case ReadProblem::NotAFile: return "不是一般檔案（可能是資料夾、具名管道或裝置）";
-    case ReadProblem::Unreadable: return "沒有讀取這個檔案的權限";
-    case ReadProblem::TooLarge: return "檔案太大（超過 " + std::to_string(kMaxReadBytes >> 20) + " MB），不予讀取";
+    case ReadProblem::Missing: return UserText("SafeFile", "找不到檔案");
+    case ReadProblem::NotAFile: return UserText("SafeFile", "不是一般檔案（可能是資料夾、具名管道或裝置）");
+    case ReadProblem::Unreadable: return UserText("SafeFile", "沒有讀取這個檔案的權限");
+    case ReadProblem::TooLarge:
+        return FillPlaceholders(UserText("SafeFile", "檔案太大（超過 %1 MB），不予讀取"), {std::to_string(kMaxReadBytes >> 20)});
     case ReadProblem::Failed: break;
     }
-    return "無法讀取檔案";
+    return UserText("SafeFile", "無法讀取檔案");
 }
 
 bool IsSafeFileTemporaryName(std::string_view name)
@@ -319,27 +322,27 @@ int RemoveStaleTemporaryFiles(const std::filesystem::path& folder, std::filesyst
 std::string SystemErrorText(int errorNumber)
 {
     switch (errorNumber) {
-    case ENOENT: return "找不到檔案或資料夾";
+    case ENOENT: return UserText("SafeFile", "找不到檔案或資料夾");
     case EACCES:
-    case EPERM: return "沒有權限";
-    case ENAMETOOLONG: return "檔名太長";
-    case ENOSPC: return "磁碟空間不足";
-    case EDQUOT: return "超過磁碟配額";
-    case EROFS: return "唯讀的檔案系統";
-    case EISDIR: return "這是一個資料夾";
-    case ENOTDIR: return "路徑中有一項不是資料夾";
-    case EEXIST: return "已經存在";
-    case ENOTEMPTY: return "資料夾不是空的";
-    case EIO: return "輸入輸出錯誤";
-    case EXDEV: return "不能在不同的磁碟之間移動";
-    case EBUSY: return "檔案正在使用中";
+    case EPERM: return UserText("SafeFile", "沒有權限");
+    case ENAMETOOLONG: return UserText("SafeFile", "檔名太長");
+    case ENOSPC: return UserText("SafeFile", "磁碟空間不足");
+    case EDQUOT: return UserText("SafeFile", "超過磁碟配額");
+    case EROFS: return UserText("SafeFile", "唯讀的檔案系統");
+    case EISDIR: return UserText("SafeFile", "這是一個資料夾");
+    case ENOTDIR: return UserText("SafeFile", "路徑中有一項不是資料夾");
+    case EEXIST: return UserText("SafeFile", "已經存在");
+    case ENOTEMPTY: return UserText("SafeFile", "資料夾不是空的");
+    case EIO: return UserText("SafeFile", "輸入輸出錯誤");
+    case EXDEV: return UserText("SafeFile", "不能在不同的磁碟之間移動");
+    case EBUSY: return UserText("SafeFile", "檔案正在使用中");
     case EMFILE:
-    case ENFILE: return "開啟的檔案太多";
-    case ELOOP: return "連結的層數太多";
-    case ENOMEM: return "記憶體不足";
-    case EFBIG: return "檔案太大";
-    case EINVAL: return "無效的名稱或引數";
-    default: return "系統錯誤 " + std::to_string(errorNumber);
+    case ENFILE: return UserText("SafeFile", "開啟的檔案太多");
+    case ELOOP: return UserText("SafeFile", "連結的層數太多");
+    case ENOMEM: return UserText("SafeFile", "記憶體不足");
+    case EFBIG: return UserText("SafeFile", "檔案太大");
+    case EINVAL: return UserText("SafeFile", "無效的名稱或引數");
+    default: return FillPlaceholders(UserText("SafeFile", "系統錯誤 %1"), {std::to_string(errorNumber)});
     }
 }
 

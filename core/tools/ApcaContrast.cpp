@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/color/CssColorWriter.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 
@@ -60,12 +61,12 @@ std::string ApcaResultText(double lc)
 {
     const char* reading = "";
     switch (ReadApca(lc)) {
-    case ApcaUse::BodyText: reading = "適合內文"; break;
-    case ApcaUse::LargeText: reading = "適合大字"; break;
-    case ApcaUse::Headlines: reading = "僅適合標題"; break;
-    case ApcaUse::NotForText: reading = "不適合文字"; break;
+    case ApcaUse::BodyText: reading = USER_TEXT_NOOP("Apca", "適合內文"); break;
+    case ApcaUse::LargeText: reading = USER_TEXT_NOOP("Apca", "適合大字"); break;
+    case ApcaUse::Headlines: reading = USER_TEXT_NOOP("Apca", "僅適合標題"); break;
+    case ApcaUse::NotForText: reading = USER_TEXT_NOOP("Apca", "不適合文字"); break;
     }
-    return "APCA Lc：" + ShortDecimal(lc, 1) + "　" + reading;
+    return FillPlaceholders(UserText("Apca", "APCA Lc：%1　%2"), {ShortDecimal(lc, 1), UserText("Apca", reading)});
 }
 
 }  // namespace pigmora

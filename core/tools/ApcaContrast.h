@@ -20,7 +20,7 @@ enum class ApcaUse {
 };
 ApcaUse ReadApca(double lc);
 
-// "APCA Lc：63.1　適合大字" (UTF-8); Lc to one decimal.
+// "APCA Lc：63.1　適合大字" (UTF-8) in the interface language; Lc to one decimal.
 std::string ApcaResultText(double lc);
 
 }  // namespace pigmora

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/swatch/SwatchItem.h"
+#include "core/text/UserText.h"
 
 namespace pigmora {
 
@@ -41,13 +42,13 @@ ContrastGrade GradeContrast(const ColorContrastResult& contrast)
 std::string VerdictText(ContrastGrade grade)
 {
     switch (grade) {
-    case ContrastGrade::TooLowButBrightness: return "過低，但亮度對比達到標準";
-    case ContrastGrade::TooLowButColor: return "過低，但顏色對比達到標準";
-    case ContrastGrade::TooLow: return "過低";
-    case ContrastGrade::Standard: return "達到標準";
+    case ContrastGrade::TooLowButBrightness: return UserText("Contrast", "過低，但亮度對比達到標準");
+    case ContrastGrade::TooLowButColor: return UserText("Contrast", "過低，但顏色對比達到標準");
+    case ContrastGrade::TooLow: return UserText("Contrast", "過低");
+    case ContrastGrade::Standard: return UserText("Contrast", "達到標準");
     case ContrastGrade::Strong: break;
     }
-    return "強烈";
+    return UserText("Contrast", "強烈");
 }
 
 ColorInt VerdictColor(ContrastGrade grade)
@@ -69,7 +70,8 @@ std::string FormatContrastPercent(float percent)
 
 std::string ContrastResultText(const ColorContrastResult& contrast)
 {
-    return "對比度：" + FormatContrastPercent(contrast.percent) + " %   " + VerdictText(GradeContrast(contrast));
+    return FillPlaceholders(UserText("Contrast", "對比度：%1 %   %2"),
+                            {FormatContrastPercent(contrast.percent), VerdictText(GradeContrast(contrast))});
 }
 
 bool ReachesStandard(ColorInt a, ColorInt b)

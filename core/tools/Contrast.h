@@ -26,7 +26,8 @@ enum class ContrastGrade {
 };
 
 ContrastGrade GradeContrast(const ColorContrastResult& contrast);
-// "過低，但亮度對比達到標準", "過低，但顏色對比達到標準", "過低", "達到標準", "強烈" (UTF-8).
+// "過低，但亮度對比達到標準", "過低，但顏色對比達到標準", "過低", "達到標準", "強烈" (UTF-8),
+// in the interface language.
 std::string VerdictText(ContrastGrade grade);
 // The colour the verdict is written in.
 ColorInt VerdictColor(ContrastGrade grade);
@@ -34,7 +35,7 @@ ColorInt VerdictColor(ContrastGrade grade);
 // The percentage rounded half up to two decimals, in its shortest form: "61.76",
 // "70.1", "100", "0".
 std::string FormatContrastPercent(float percent);
-// "對比度：76.47 %   強烈" (UTF-8).
+// "對比度：76.47 %   強烈" (UTF-8), in the interface language.
 std::string ContrastResultText(const ColorContrastResult& contrast);
 
 // True when the pair reaches the standard percentage.

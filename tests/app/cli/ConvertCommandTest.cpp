@@ -40,6 +40,7 @@ private slots:
     void convertsEveryReaderIntoEveryWriter();
     void failsWithOneClearLine_data();
     void failsWithOneClearLine();
+    void reasonsFollowAnEnglishLocale();
     void failedWriteKeepsTheOldFile();
     void warnsAboutWhatTheFormatLoses();
     void helpListsTheCommandAndFormats();
@@ -125,6 +126,21 @@ void ConvertCommandTest::failsWithOneClearLine()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY(!QFile::exists(dir_.filePath(output)));
+}
+
+// The messages are English; core's reason inside is English under an English locale
+// and as it always was under any other.
+void ConvertCommandTest::reasonsFollowAnEnglishLocale()
+{
+    const QString missing = dir_.filePath(QStringLiteral("missing.act"));
+    const QStringList args = {QStringLiteral("convert"), missing, dir_.filePath(QStringLiteral("b.aco"))};
+    const QByteArray before = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "en_US.UTF-8");
+    const ProgramRun english = RunPigmora(args);
+    qputenv("LC_ALL", before);
+    const ProgramRun other = RunPigmora(args);
+    QCOMPARE(english.err, QStringLiteral("pigmora convert: cannot read \"%1\": File not found: %1\n").arg(missing));
+    QCOMPARE(other.err, QStringLiteral("pigmora convert: cannot read \"%1\": 找不到檔案：%1\n").arg(missing));
 }
 
 void ConvertCommandTest::failedWriteKeepsTheOldFile()

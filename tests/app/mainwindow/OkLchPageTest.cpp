@@ -127,6 +127,51 @@ private slots:
         QCOMPARE(chroma.pixel(10, 0), chroma.pixel(10, 14));  // inside: one colour down the column
     }
 
+    // Every pixel of a bar: the column's colour, or the hatch in the two of every six
+    // diagonal pixels where the column lies outside sRGB.
+    void barPixelsFollowTheColumns()
+    {
+        const OkLch colors[] = {ToOkLch(OkLabFromRgb8(255, 0, 0)), ToOkLch(OkLabFromRgb8(40, 110, 180)),
+                                ToOkLch(OkLabFromRgb8(0, 255, 0)), {0.03, 0.2, 300}, {0.5, 0, 0}, {1, 0.4, 90}};
+        for (const OkLch& color : colors) {
+            for (const OkLchBar kind : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue}) {
+                const QImage image = OkLchPage::PaintBar(kind, color);
+                QCOMPARE(image.size(), QSize(kOkLchBarWidth, 15));
+                for (int x = 0; x < kOkLchBarWidth; ++x) {
+                    const OkLchColumn column = OkLchColumnColor(kind, x, color);
+                    for (int y = 0; y < image.height(); ++y) {
+                        const bool hatch = column.outside && (x + y) % 6 < 2;
+                        const QRgb expected =
+                            hatch ? OkLchPage::kOutsideHatch : qRgb(column.rgb.red, column.rgb.green, column.rgb.blue);
+                        if (image.pixel(x, y) != expected)
+                            QFAIL(qPrintable(QStringLiteral("bar %1 at %2,%3").arg(static_cast<int>(kind)).arg(x).arg(y)));
+                    }
+                }
+            }
+        }
+    }
+
+    // A bar is repainted only when another component changed; after any sequence of
+    // changes each bar still shows the gradient of the page's values.
+    void barsShowThePagesValuesAfterEveryChange()
+    {
+        Page p;
+        const auto check = [&] {
+            for (const OkLchBar kind : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue})
+                QCOMPARE(p.page->Bar(kind)->Gradient(), OkLchPage::PaintBar(kind, p.page->Current()));
+        };
+        p.Color().SetRGB(200, 40, 40);
+        check();
+        p.ClickBar(OkLchBar::Lightness, 90);
+        check();
+        p.ClickBar(OkLchBar::Hue, 200);
+        check();
+        p.Type(OkLchBar::Chroma, "0.05");
+        check();
+        p.Color().SetRGB(200, 40, 40);
+        check();
+    }
+
     void greyKeepsThePagesHue()
     {
         Page p;

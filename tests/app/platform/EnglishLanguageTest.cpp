@@ -1,10 +1,12 @@
-// The English interface: our catalogue loaded, Qt's own texts left in English.
+// The English interface: our catalogue loaded for the windows' and core's texts, Qt's
+// own texts left in English.
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QtTest>
 
 #include "app/platform/Language.h"
+#include "core/text/UserText.h"
 
 using namespace pigmora;
 
@@ -22,6 +24,8 @@ private slots:
         const auto* buttons = dialog.findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
         QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
+        // Texts core builds reach the windows in English too.
+        QCOMPARE(QString::fromStdString(UserText("SafeFile", "找不到檔案")), QString("File not found"));
     }
 };
 

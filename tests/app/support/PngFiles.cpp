@@ -63,6 +63,8 @@ QString WritePng(const QString& path, int width, int height, const PngKind& kind
         transparent.blue = static_cast<png_uint_16>(Sample(3, 0, 2, kind.bitDepth));
         png_set_tRNS(png, info, nullptr, 0, &transparent);
     }
+    if (kind.filters != 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, kind.filters);
+    if (kind.idatBytes != 0) png_set_compression_buffer_size(png, static_cast<std::size_t>(kind.idatBytes));
     png_write_info(png, info);
     // Samples packed big-endian into bytes, as the file holds them.
     const int channels = Channels(kind.colorType);

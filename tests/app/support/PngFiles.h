@@ -11,6 +11,8 @@ struct PngKind {
     int bitDepth;
     bool interlaced;
     bool transparency;  // a tRNS chunk
+    int filters = 0;    // PNG_FILTER_* flags for libpng to choose from; 0 for its own choice
+    int idatBytes = 0;  // the image data in IDAT chunks of at most this many bytes; 0 for libpng's size
 };
 
 // Writes a picture of the kind whose samples change along both axes and per channel,

@@ -3,10 +3,12 @@
 // grey with and without alpha, RGB, RGBA, interlaced); PNGs written in bands on
 // several cores read back unchanged in Qt and in our reader.
 #include <png.h>
+#include <zlib.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <utility>
 #include <vector>
 
 #include "app/tools/PngBandWriter.h"
@@ -88,6 +90,18 @@ private slots:
             {"interlaced RGBA 16-bit", {PNG_COLOR_TYPE_RGB_ALPHA, 16, true, false}},
             {"interlaced palette 4-bit", {PNG_COLOR_TYPE_PALETTE, 4, true, true}},
             {"interlaced grey 2-bit", {PNG_COLOR_TYPE_GRAY, 2, true, false}},
+            // 8-bit RGB and RGBA are unfiltered by our own code: every filter on its own,
+            // and image data cut into many small chunks.
+            {"RGB 8-bit, every row None", {PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_NONE}},
+            {"RGB 8-bit, every row Sub", {PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_SUB}},
+            {"RGB 8-bit, every row Up", {PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_UP}},
+            {"RGB 8-bit, every row Average", {PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_AVG}},
+            {"RGB 8-bit, every row Paeth", {PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_PAETH}},
+            {"RGBA 8-bit, every row Sub", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_SUB}},
+            {"RGBA 8-bit, every row Average", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_AVG}},
+            {"RGBA 8-bit, every row Paeth", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_PAETH}},
+            {"RGB 8-bit in IDAT chunks of 16 bytes", {PNG_COLOR_TYPE_RGB, 8, false, false, 0, 16}},
+            {"RGBA 8-bit in IDAT chunks of 7 bytes", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 0, 7}},
         };
         for (const auto& [name, kind] : kinds) QTest::newRow(name) << kind;
     }
@@ -113,6 +127,86 @@ private slots:
                                          .arg(y)
                                          .arg(ours.pixel(x, y), 8, 16, QLatin1Char('0'))
                                          .arg(qt.pixel(x, y), 8, 16, QLatin1Char('0'))));
+    }
+
+    void damagedImageDataIsRefused_data()
+    {
+        QTest::addColumn<PngKind>("kind");
+        QTest::addColumn<QString>("damage");
+        const PngKind rgb{PNG_COLOR_TYPE_RGB, 8, false, false};
+        const PngKind grey{PNG_COLOR_TYPE_GRAY, 8, false, false};
+        for (const auto& [name, kind] : {std::pair{"RGB", rgb}, std::pair{"grey", grey}}) {
+            for (const char* damage : {"a byte changed, checksum kept", "a byte changed, checksum mended",
+                                       "the Adler-32 left out", "the last row left out"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(damage))))
+                    << kind << QString::fromLatin1(damage);
+        }
+    }
+    // The picture's one IDAT chunk damaged in several ways: each is refused, never
+    // read as a picture, whichever path reads it (8-bit RGB goes the quick way).
+    void damagedImageDataIsRefused()
+    {
+        QFETCH(PngKind, kind);
+        QFETCH(QString, damage);
+        const QString path = dir_.filePath(QStringLiteral("damaged.png"));
+        QVERIFY(WritePng(path, 40, 30, kind).isEmpty());
+        QByteArray file = testing::ReadWholeFile(path);
+        const qsizetype type = file.indexOf("IDAT");
+        QVERIFY(type > 4 && file.indexOf("IDAT", type + 4) < 0);
+        const auto length = [&file](qsizetype at) {
+            return static_cast<qsizetype>(static_cast<unsigned char>(file[at]) << 24 | static_cast<unsigned char>(file[at + 1]) << 16 |
+                                          static_cast<unsigned char>(file[at + 2]) << 8 | static_cast<unsigned char>(file[at + 3]));
+        };
+        QByteArray data = file.mid(type + 4, length(type - 4));
+        const auto mendCrc = [](const QByteArray& chunkType, const QByteArray& chunkData) {
+            const QByteArray both = chunkType + chunkData;
+            const auto crc = static_cast<quint32>(::crc32(0, reinterpret_cast<const Bytef*>(both.constData()),
+                                                          static_cast<uInt>(both.size())));
+            QByteArray out(4, '\0');
+            for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(crc >> (24 - 8 * i));
+            return out;
+        };
+        QByteArray crc = file.mid(type + 4 + data.size(), 4);
+        if (damage == QLatin1String("a byte changed, checksum kept")) {
+            data[data.size() / 2] = static_cast<char>(data[data.size() / 2] ^ 0x10);
+        } else if (damage == QLatin1String("a byte changed, checksum mended")) {
+            data[data.size() / 2] = static_cast<char>(data[data.size() / 2] ^ 0x10);
+            crc = mendCrc("IDAT", data);
+        } else if (damage == QLatin1String("the Adler-32 left out")) {
+            data.chop(4);
+            crc = mendCrc("IDAT", data);
+        } else {
+            // The rows deflated again without the last one: a sound stream, one row short.
+            QByteArray rows(static_cast<qsizetype>(30 * 3 * 40 + 30), '\0');
+            uLongf size = static_cast<uLongf>(rows.size());
+            QCOMPARE(::uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
+                                  reinterpret_cast<const Bytef*>(data.constData()), static_cast<uLong>(data.size())),
+                     Z_OK);
+            rows.truncate(static_cast<qsizetype>(size) - static_cast<qsizetype>(size / 30));
+            QByteArray packed(static_cast<qsizetype>(compressBound(static_cast<uLong>(rows.size()))), '\0');
+            uLongf packedSize = static_cast<uLongf>(packed.size());
+            QCOMPARE(::compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+                                reinterpret_cast<const Bytef*>(rows.constData()), static_cast<uLong>(rows.size())),
+                     Z_OK);
+            data = packed.left(static_cast<qsizetype>(packedSize));
+            crc = mendCrc("IDAT", data);
+        }
+        QByteArray lengthBytes(4, '\0');
+        for (int i = 0; i < 4; ++i) lengthBytes[i] = static_cast<char>(static_cast<quint32>(data.size()) >> (24 - 8 * i));
+        const qsizetype end = type + 4 + length(type - 4) + 4;
+        file = file.left(type - 4) + lengthBytes + "IDAT" + data + crc + file.mid(end);
+        testing::WriteWholeFile(path, file);
+
+        PngRowReader reader;
+        PngRowReader::Status status = reader.Open(QFile::encodeName(path).toStdString());
+        QImage image(40, 30, QImage::Format_ARGB32);
+        for (int first = 0; status == PngRowReader::Status::Ready && first < 30; first += 8) {
+            std::vector<unsigned char*> rows;
+            for (int row = first; row < std::min(first + 8, 30); ++row) rows.push_back(image.scanLine(row));
+            status = reader.ReadRows(rows.data(), static_cast<int>(rows.size()));
+        }
+        QCOMPARE(status, PngRowReader::Status::Damaged);
+        QVERIFY(!reader.Message().empty());
     }
 
     void bandsWrittenSideBySideReadBackUnchanged_data()

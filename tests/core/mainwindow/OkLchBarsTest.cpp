@@ -45,7 +45,10 @@ TEST(OkLchBars, ColumnsOutsideSrgbAreMarked)
 
 TEST(OkLchBars, WholeBarsAgreeWithSingleColumns)
 {
-    const OkLch colors[] = {ToOkLch(OkLabFromRgb8(255, 0, 0)), ToOkLch(OkLabFromRgb8(18, 52, 86)), {0.5, 0, 200}};
+    const OkLch colors[] = {ToOkLch(OkLabFromRgb8(255, 0, 0)), ToOkLch(OkLabFromRgb8(18, 52, 86)),
+                            ToOkLch(OkLabFromRgb8(0, 0, 255)),   ToOkLch(OkLabFromRgb8(255, 255, 255)),
+                            {0.5, 0, 200},                       {0, 0.4, 0},
+                            {1, 0.4, 359.9},                     {0.75, 0.13, 145}};
     for (const OkLch& color : colors) {
         for (const OkLchBar bar : {OkLchBar::Lightness, OkLchBar::Chroma, OkLchBar::Hue}) {
             const auto columns = OkLchBarColumns(bar, color);

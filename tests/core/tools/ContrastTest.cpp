@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/text/UserText.h"
+#include "core/tools/ApcaContrast.h"
 #include "core/tools/Contrast.h"
 
 namespace pigmora {
@@ -147,6 +149,31 @@ TEST(Wcag, RelativeLuminanceEnds)
     EXPECT_NEAR(RelativeLuminance(kWhite), 1.0, 1e-12);
     // Below the knee of the transfer function the curve is linear: 10 / 255 / 12.92.
     EXPECT_NEAR(RelativeLuminance(MakeColor(10, 10, 10)), 10.0 / 255.0 / 12.92, 1e-12);
+}
+
+// A translation that puts the verdict first, as another language might.
+std::string VerdictFirst(const char* context, const char* text)
+{
+    const std::string key = std::string(context) + "|" + text;
+    if (key == "Contrast|對比度：%1 %   %2") return "%2 (%1 %)";
+    if (key == "Contrast|過低，但顏色對比達到標準") return "too low, colour difference enough";
+    if (key == "Apca|APCA Lc：%1　%2") return "%2: Lc %1";
+    if (key == "Apca|僅適合標題") return "headlines only";
+    return text;
+}
+
+TEST(ContrastText, BuiltFromTranslatedPieces)
+{
+    const ColorContrastResult redOnBlue = ColorContrast(MakeColor(255, 0, 0), MakeColor(0, 0, 255));
+    SetUserTextTranslator(&VerdictFirst);
+    const std::string verdict = ContrastResultText(redOnBlue);
+    const std::string apca = ApcaResultText(-50.34);
+    const std::string untranslated = ContrastResultText(ColorContrast(kBlack, kWhite));
+    SetUserTextTranslator(nullptr);
+    EXPECT_EQ(verdict, "too low, colour difference enough (54.61 %)");
+    EXPECT_EQ(apca, "headlines only: Lc -50.3");
+    // A text the catalogue lacks stays as written.
+    EXPECT_EQ(untranslated, "強烈 (100 %)");
 }
 
 }  // namespace
