@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <cstdio>
 #include <functional>
 
@@ -157,10 +158,23 @@ void Grab(QWidget* window, const QString& name)
     }
     window->raise();
     window->activateWindow();
-    Settle(700);
+    // The window manager frames a window a moment after it is shown: wait for the
+    // frame, or the picture would miss the title bar or be empty.
+    for (int tries = 0; tries < 50; ++tries) {
+        const QWindow* handle = window->windowHandle();
+        if (handle && handle->isExposed() && window->frameGeometry().height() > window->height())
+            break;
+        Settle(100);
+    }
+    Settle(600);
     const QRect frame = window->frameGeometry();
     QScreen* screen = window->screen();
     const QPixmap picture = screen->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    if (picture.width() < 50 || picture.height() < 50) {
+        std::fprintf(stderr, "guide_screenshots: %s: the window was not on the screen\n", qPrintable(name));
+        ++failures;
+        return;
+    }
     const QString path = outputFolder + QLatin1Char('/') + name + QStringLiteral(".png");
     // Quality 0 asks for the strongest deflate.
     if (!picture.save(path, "PNG", 0)) {
@@ -238,6 +252,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     SetApplicationTitle(QStringLiteral("Pigmora"));
     QApplication::setStyle(new platform::InterfaceStyle);
+    // A caret that does not blink looks the same in every run.
+    QApplication::setCursorFlashTime(0);
     platform::InstallFontSubstitutions();
     QApplication::setFont(platform::InterfaceFont());
     platform::InstallTranslations();
