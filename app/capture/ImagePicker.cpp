@@ -11,10 +11,12 @@
 #include <QTimer>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <utility>
 
 #include "app/capture/PictureOrMetafile.h"
 #include "app/capture/PictureReadJob.h"
+#include "app/platform/Language.h"
 #include "app/platform/PictureLoader.h"
 #include "app/resources/Cursors.h"
 #include "app/resources/ImageList.h"
@@ -93,6 +95,14 @@ ImagePicker::ImagePicker(ToolHost& host, QWidget* parent)
     ui_->SpeedButton1->setIcon(ImageListIcon(images::kOpen));
     ui_->SpeedButton2->setIcon(ImageListIcon(images::kPaste));
     ui_->SpeedButton3->setIcon(ImageListIcon(images::kSave));
+    // Drawn for the Chinese captions; under English a button takes what its caption
+    // needs, up to the width of the panel it sits on.
+    if (platform::ActiveInterfaceLanguage() == InterfaceLanguage::English) {
+        for (QToolButton* button : {ui_->SpeedButton1, ui_->SpeedButton2, ui_->SpeedButton3}) {
+            const int room = ui_->Panel1->maximumWidth() - button->x() - 2;
+            button->resize(std::clamp(button->sizeHint().width(), button->width(), room), button->height());
+        }
+    }
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &ImagePicker::SpeedButton1Click);
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &ImagePicker::SpeedButton2Click);
     connect(ui_->SpeedButton3, &QToolButton::clicked, this, &ImagePicker::SpeedButton3Click);

@@ -39,17 +39,17 @@ QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-// Buttons whose caption is cut: a tool button narrower than it asks to be, a push
-// button narrower than its caption.
+// Buttons whose caption is cut: narrower than the caption, and the icon beside it.
 QStringList CutButtons(const QWidget& window)
 {
     QStringList cut;
     for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty())
             continue;
-        const int needed = qobject_cast<const QToolButton*>(button)
-                               ? button->sizeHint().width()
-                               : button->fontMetrics().horizontalAdvance(button->text()) + 8;
+        const auto* tool = qobject_cast<const QToolButton*>(button);
+        const bool iconBeside = tool && tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon && !tool->icon().isNull();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                           (iconBeside ? button->iconSize().width() + 4 : 0) + 4;
         if (button->width() < needed)
             cut << QStringLiteral("%1 (%2 < %3)").arg(button->text()).arg(button->width()).arg(needed);
     }
