@@ -12,16 +12,17 @@
 #include "app/platform/Language.h"
 #include "app/platform/SingleInstance.h"
 #include "app/widgets/ApplicationTitle.h"
+#include "core/text/Cp950.h"
 
 int main(int argc, char* argv[])
 {
     // `pigmora SUBCOMMAND ...` runs one job without a window or a display.
     if (pigmora::cli::IsCommandLineCall(argc, argv)) return pigmora::cli::RunCommandLine(argc, argv);
 
-    // Font loading overlaps the connection to the window system.
+    // Font loading overlaps the connection to the window system and everything up to
+    // the main window, whose first text field is the first to ask Qt for a font.
     pigmora::platform::FontConfigWarmUp fontWarmUp;
     QApplication application(argc, argv);
-    fontWarmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Pigmora"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::SetApplicationTitle(QStringLiteral("Pigmora"));
@@ -29,7 +30,10 @@ int main(int argc, char* argv[])
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::InterfaceFont());
     pigmora::platform::InstallTranslations();
-    pigmora::platform::CheckCodePage();
+    if (!pigmora::Cp950Available()) {
+        fontWarmUp.Finish();  // the warning's text needs the fonts
+        pigmora::platform::CheckCodePage(false);
+    }
 
     // Settings and swatch sets live beside the program when it may write there (a copy
     // in another folder is a separate Pigmora), else in the user's config folder.
@@ -45,6 +49,7 @@ int main(int argc, char* argv[])
                      appPath.string().c_str(), static_cast<long long>(instance.OwnerProcess()));
         return 1;
     }
+    fontWarmUp.Finish();
     pigmora::MainWindow mainWindow(appPath);
     mainWindow.ProgramFolder = programFolder;
     mainWindow.TipsAtStart = true;
