@@ -224,9 +224,13 @@ void MainWindow::FitLongerTexts()
     fit(caption);
     QComboBox* harmony = ui_->ComboBox2;
     const int right = ui_->CheckBox2->geometry().right();
-    const int left = caption->geometry().right() + 5;
+    const int left = caption->geometry().right() + 3;
     const int wanted = std::max(harmony->sizeHint().width(), harmony->width());
     harmony->setGeometry(left, harmony->y(), std::min(wanted, right - left), harmony->height());
+    // The web palette's second option has room up to the panel's close box.
+    QRadioButton* option = ui_->RadioButton2;
+    option->resize(std::min(std::max(option->width(), option->sizeHint().width()), ui_->Image7->x() - 2 - option->x()),
+                   option->height());
 }
 
 void MainWindow::BuildPopupMenus()

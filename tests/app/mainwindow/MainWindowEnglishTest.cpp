@@ -4,17 +4,20 @@
 // stay exactly as the user wrote them.
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 #include <filesystem>
 #include <functional>
 
 #include "app/mainwindow/CodeTemplateDialog.h"
+#include "app/platform/Fonts.h"
 #include "app/platform/Language.h"
 #include "app/widgets/FileListTexts.h"
 #include "core/swatch/SwatchFile.h"
@@ -82,7 +85,13 @@ class MainWindowEnglishTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(platform::InstallTranslations(InterfaceLanguage::English)); }
+    void initTestCase()
+    {
+        // The program's own font, so the widths below are the ones users see.
+        platform::InstallFontSubstitutions();
+        QApplication::setFont(platform::InterfaceFont());
+        QVERIFY(platform::InstallTranslations(InterfaceLanguage::English));
+    }
 
     void mainWindowShowsNoChineseButTheUsersData()
     {
@@ -100,6 +109,37 @@ private slots:
         for (const QAction* action : f->Find<QMenu>("MenuCode")->actions())
             codeItems << action->text();
         QVERIFY2(codeItems.contains(kTemplateName), qPrintable(codeItems.join(", ")));
+    }
+
+    // The form was drawn for the shorter Chinese; every caption, check box, option
+    // and the harmony choices must still show their whole English text.
+    void captionsAreNotCut()
+    {
+        const auto f = WindowWithUserData();
+        QStringList cut;
+        const auto check = [&cut](const QWidget* widget, const QString& text, int needed) {
+            if (widget->width() < needed)
+                cut << QStringLiteral("%1 \"%2\": %3 < %4").arg(widget->objectName(), text).arg(widget->width()).arg(needed);
+        };
+        for (const QLabel* label : f->Window().findChildren<QLabel*>())
+            if (!label->text().isEmpty() && !label->wordWrap())
+                check(label, label->text(), label->sizeHint().width());
+        for (const QAbstractButton* button : f->Window().findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty())
+                continue;
+            const auto* tool = qobject_cast<const QToolButton*>(button);
+            if (!tool) {
+                check(button, button->text(), button->sizeHint().width());
+            } else if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) {
+                // The flat buttons have no frame: icon, gap and text, a few pixels to spare.
+                constexpr int kSpare = 6;
+                check(tool, tool->text(),
+                      tool->iconSize().width() + kSpare + tool->fontMetrics().horizontalAdvance(tool->text()));
+            }
+        }
+        const auto* harmony = f->Find<QComboBox>("ComboBox2");
+        check(harmony, harmony->currentText(), harmony->sizeHint().width());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
     void templateDialogShowsNoChineseButTheUsersData()
