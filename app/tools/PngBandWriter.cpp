@@ -16,7 +16,7 @@
 #include <vector>
 
 #if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
+#include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
 
 namespace pigmora {
@@ -108,18 +108,6 @@ std::array<std::uint64_t, kFilterCount> FilterAll(const unsigned char* row, cons
     const __m128i zero = _mm_setzero_si128();
     __m128i total[kFilterCount] = {zero, zero, zero, zero, zero};
     const auto cost = [&zero](__m128i v) { return _mm_sad_epu8(_mm_min_epu8(v, _mm_sub_epi8(zero, v)), zero); };
-    const auto paeth8 = [&zero](__m128i a, __m128i b, __m128i c) {
-        // Eight lanes of 16 bits: the predictor's choice as in Paeth above.
-        const __m128i pa0 = _mm_sub_epi16(b, c), pb0 = _mm_sub_epi16(a, c);
-        const __m128i pc0 = _mm_add_epi16(pa0, pb0);
-        const __m128i pa = _mm_max_epi16(pa0, _mm_sub_epi16(zero, pa0));
-        const __m128i pb = _mm_max_epi16(pb0, _mm_sub_epi16(zero, pb0));
-        const __m128i pc = _mm_max_epi16(pc0, _mm_sub_epi16(zero, pc0));
-        const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
-        const __m128i notB = _mm_cmpgt_epi16(pb, pc);
-        const __m128i bOrC = _mm_or_si128(_mm_and_si128(notB, c), _mm_andnot_si128(notB, b));
-        return _mm_or_si128(_mm_and_si128(notA, bOrC), _mm_andnot_si128(notA, a));
-    };
     for (; i + 16 <= size; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i - step));
@@ -128,8 +116,8 @@ std::array<std::uint64_t, kFilterCount> FilterAll(const unsigned char* row, cons
         // floor((a + b) / 2): the rounded-up mean less the carry of the odd sums.
         const __m128i mean = _mm_sub_epi8(_mm_avg_epu8(a, b), _mm_and_si128(_mm_xor_si128(a, b), _mm_set1_epi8(1)));
         const __m128i paeth = _mm_packus_epi16(
-            paeth8(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero)),
-            paeth8(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero)));
+            PaethPredictSse2(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(c, zero)),
+            PaethPredictSse2(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(c, zero)));
         const __m128i filtered[kFilterCount] = {x, _mm_sub_epi8(x, a), _mm_sub_epi8(x, b), _mm_sub_epi8(x, mean),
                                                 _mm_sub_epi8(x, paeth)};
         for (int f = 0; f < kFilterCount; ++f) {

@@ -15,7 +15,7 @@
 #include <png.h>
 
 #if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
+#include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
 
 #include "core/text/SafeFile.h"
@@ -89,15 +89,7 @@ void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::si
         const __m128i b = load(above + i);
         __m128i predictor;
         if constexpr (kPaeth) {
-            const __m128i pa0 = _mm_sub_epi16(b, c), pb0 = _mm_sub_epi16(a, c);
-            const __m128i pc0 = _mm_add_epi16(pa0, pb0);
-            const __m128i pa = _mm_max_epi16(pa0, _mm_sub_epi16(zero, pa0));
-            const __m128i pb = _mm_max_epi16(pb0, _mm_sub_epi16(zero, pb0));
-            const __m128i pc = _mm_max_epi16(pc0, _mm_sub_epi16(zero, pc0));
-            const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
-            const __m128i notB = _mm_cmpgt_epi16(pb, pc);
-            const __m128i bOrC = _mm_or_si128(_mm_and_si128(notB, c), _mm_andnot_si128(notB, b));
-            predictor = _mm_or_si128(_mm_and_si128(notA, bOrC), _mm_andnot_si128(notA, a));
+            predictor = PaethPredictSse2(a, b, c);
         } else {
             predictor = _mm_srli_epi16(_mm_add_epi16(a, b), 1);
         }
