@@ -26,12 +26,6 @@ Qt::WindowFlags ToolWindowFlags(bool dialogBorder)
     return (dialogBorder ? Qt::Dialog : Qt::Window) | onTop;
 }
 
-// AddMenuItem takes its caption as UTF-8 bytes.
-QAction* AddTranslatedItem(QMenu* menu, const char* name, const QString& caption)
-{
-    return AddMenuItem(menu, name, caption.toUtf8().constData());
-}
-
 }  // namespace
 
 ToolWindow::ToolWindow(ToolHost& host, bool dialogBorder)
@@ -106,7 +100,7 @@ void ToolWindow::BuildResultMenu(const std::vector<SwatchListWidget*>& lists,
     resultMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     for (const PanelItem& item : panelItems) {
         ColorPanel* panel = item.panel;
-        connect(AddTranslatedItem(resultMenu_, item.name, item.caption), &QAction::triggered, this, [this, panel] {
+        connect(AddMenuItem(resultMenu_, item.name, item.caption), &QAction::triggered, this, [this, panel] {
             if (const auto color = SelectedColor()) {
                 panel->SetColor(*color);
                 Recompute();
@@ -114,16 +108,16 @@ void ToolWindow::BuildResultMenu(const std::vector<SwatchListWidget*>& lists,
         });
     }
     resultMenu_->addSeparator();
-    connect(AddTranslatedItem(resultMenu_, "N1", tr("選取項目存入色票")), &QAction::triggered, this, [this] {
+    connect(AddMenuItem(resultMenu_, "N1", tr("選取項目存入色票")), &QAction::triggered, this, [this] {
         if (const auto color = SelectedColor())
             host_.AddColorToOpenSet(*color);
     });
-    connect(AddTranslatedItem(resultMenu_, "N2", tr("存入此清單到色票")), &QAction::triggered, this, [this] {
+    connect(AddMenuItem(resultMenu_, "N2", tr("存入此清單到色票")), &QAction::triggered, this, [this] {
         if (popupList_)
             host_.StoreInOpenSet(popupList_->Items().Items());
     });
     resultMenu_->addSeparator();
-    connect(AddTranslatedItem(resultMenu_, "N3", tr("取消選取")), &QAction::triggered, this, [this] {
+    connect(AddMenuItem(resultMenu_, "N3", tr("取消選取")), &QAction::triggered, this, [this] {
         if (popupList_)
             popupList_->N9Click();
     });
