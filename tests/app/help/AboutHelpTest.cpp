@@ -11,36 +11,17 @@
 #include "app/platform/Desktop.h"
 #include "support/MainWindowFixture.h"
 #include "support/Seams.h"
+#include "support/WholeFiles.h"
 
 using namespace pigmora;
 using namespace pigmora::platform;
 using pigmora::testing::MainWindowFixture;
+using pigmora::testing::RecordedUrls;
+using pigmora::testing::TouchFile;
 using pigmora::testing::ScriptedDialogs;
 using pigmora::testing::ScriptedMessageBoxes;
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct RecordedUrls {
-    RecordedUrls() : previous(SetOpenUrlHandler([this](const QUrl& url) {
-        opened << url;
-        return opens;
-    })) {}
-    ~RecordedUrls() { SetOpenUrlHandler(previous); }
-    QList<QUrl> opened;
-    bool opens = true;  // whether something could open the address
-    OpenUrlHandler previous;
-};
-
-void Touch(const fs::path& file)
-{
-    fs::create_directories(file.parent_path());
-    QFile out(QString::fromStdString(file.string()));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-}
-
-}  // namespace
 
 class AboutHelpTest : public QObject {
     Q_OBJECT
@@ -112,9 +93,9 @@ private slots:
         QFETCH(QString, opened);
         MainWindowFixture f;
         if (chm)
-            Touch(f.Folder() / "help.chm");
+            TouchFile(f.Folder() / "help.chm");
         if (guide)
-            Touch(f.Folder() / "guide" / "index.html");
+            TouchFile(f.Folder() / "guide" / "index.html");
         RecordedUrls urls;
         ScriptedMessageBoxes boxes;
         f.Find<QAction>("N10")->trigger();
@@ -135,7 +116,7 @@ private slots:
     void guideThatNothingOpensIsNamed()
     {
         MainWindowFixture f;
-        Touch(f.Folder() / "guide" / "index.html");
+        TouchFile(f.Folder() / "guide" / "index.html");
         RecordedUrls urls;
         urls.opens = false;
         ScriptedMessageBoxes boxes;

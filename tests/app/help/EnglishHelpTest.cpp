@@ -19,34 +19,12 @@ using namespace pigmora;
 using namespace pigmora::platform;
 using pigmora::testing::ChineseTextsShownBy;
 using pigmora::testing::MainWindowFixture;
+using pigmora::testing::RecordedUrls;
+using pigmora::testing::TouchFile;
 using pigmora::testing::ScriptedMessageBoxes;
 using pigmora::testing::WriteWholeFile;
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct RecordedUrls {
-    RecordedUrls()
-        : previous(SetOpenUrlHandler([this](const QUrl& url) {
-              opened << url;
-              return true;
-          }))
-    {
-    }
-    ~RecordedUrls() { SetOpenUrlHandler(previous); }
-    QList<QUrl> opened;
-    OpenUrlHandler previous;
-};
-
-void Touch(const fs::path& file)
-{
-    fs::create_directories(file.parent_path());
-    QFile out(QString::fromStdString(file.string()));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-}
-
-}  // namespace
 
 class EnglishHelpTest : public QObject {
     Q_OBJECT
@@ -73,7 +51,7 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QString, opened);
         MainWindowFixture f;
-        for (const QString& file : present) Touch(f.Folder() / file.toStdString());
+        for (const QString& file : present) TouchFile(f.Folder() / file.toStdString());
         RecordedUrls urls;
         ScriptedMessageBoxes boxes;
         f.Find<QAction>("N10")->trigger();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include "app/platform/Desktop.h"
 #include "app/widgets/AppMessageBox.h"
 #include "app/widgets/ModalDialogs.h"
 
@@ -58,6 +59,24 @@ private:
     std::deque<QString> files_;
     QList<FileDialogRequest> fileRequests_;
     int unexpected_ = 0;
+};
+
+// Records the addresses the program asks the desktop to open instead of opening them.
+struct RecordedUrls {
+    RecordedUrls()
+        : previous(platform::SetOpenUrlHandler([this](const QUrl& url) {
+              opened << url;
+              return opens;
+          }))
+    {
+    }
+    ~RecordedUrls() { platform::SetOpenUrlHandler(previous); }
+    RecordedUrls(const RecordedUrls&) = delete;
+    RecordedUrls& operator=(const RecordedUrls&) = delete;
+
+    QList<QUrl> opened;
+    bool opens = true;  // whether something could open the address
+    platform::OpenUrlHandler previous;
 };
 
 }  // namespace pigmora::testing

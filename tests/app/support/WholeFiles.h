@@ -33,4 +33,11 @@ inline void WriteWholeFile(const std::filesystem::path& path, const QByteArray& 
     WriteWholeFile(QString::fromStdString(path.string()), bytes);
 }
 
+// An empty file, with the folders leading to it.
+inline void TouchFile(const std::filesystem::path& file)
+{
+    std::filesystem::create_directories(file.parent_path());
+    WriteWholeFile(file, QByteArray());
+}
+
 }  // namespace pigmora::testing
