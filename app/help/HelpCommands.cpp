@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The first of `names` found in the data folders; beside the program when none is.
+// The first of `names` found in the data folders; empty when none is.
 fs::path FirstFound(const fs::path& programFolder, const std::vector<std::string>& names)
 {
     for (const std::string& name : names) {
