@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -79,16 +80,18 @@ struct RowFollower {
     std::atomic<int>* rowsReady = nullptr;
 };
 
+PictureJobResult PngFailure(const PngRowReader& reader, PngRowReader::Status status)
+{
+    return {status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
+            QString::fromStdString(reader.Message())};
+}
+
 std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control,
                                                const RowFollower* follower)
 {
     PngRowReader reader;
     reader.SetMemoryLimit(kPictureMemoryLimit);
-    const auto failure = [&reader](PngRowReader::Status status) {
-        return PictureJobResult{status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge
-                                                                             : PictureJobStatus::Unreadable,
-                                QString::fromStdString(reader.Message())};
-    };
+    const auto failure = [&reader](PngRowReader::Status status) { return PngFailure(reader, status); };
     const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
     if (opened == PngRowReader::Status::NotPng) return std::nullopt;
     if (opened != PngRowReader::Status::Ready) return failure(opened);
@@ -169,6 +172,90 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
     return {};
 }
 
+// A PNG in one pass to a PNG: the rows go through a ring that the reader fills again
+// once the writer has filtered them, so no page of a whole picture is touched (where
+// fresh pages are slow to come, as in virtual machines, they cost as much as the
+// decoding). Nothing when the source is no PNG or comes in passes.
+std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, SafeFileWriter& writer,
+                                                      const BlindPixelConverter& converter,
+                                                      const ConversionControl& control)
+{
+    PngRowReader reader;
+    reader.SetMemoryLimit(kPictureMemoryLimit);
+    const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
+    if (opened == PngRowReader::Status::NotPng || (opened == PngRowReader::Status::Ready && reader.Interlaced()))
+        return std::nullopt;
+    if (opened != PngRowReader::Status::Ready) return PngFailure(reader, opened);
+    const int width = reader.Width();
+    const int height = reader.Height();
+    const unsigned threads = control.threads != 0 ? control.threads : std::max(1u, std::thread::hardware_concurrency());
+    // Room for every thread's band, and as many again for the reader to run ahead.
+    const int ringRows = std::min(height, kPngBandRows * static_cast<int>(2 * threads + 2));
+    std::unique_ptr<std::uint32_t[]> ring(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(width) *
+                                                                          static_cast<std::size_t>(ringRows)]);
+    if (!ring) return TooLarge(width, height);
+
+    std::atomic<int> rowsReady{0};
+    std::atomic<int> rowsReleased{0};
+    PngBandOptions options;
+    options.alpha = reader.HasAlpha();
+    options.threads = control.threads;
+    options.rowsReady = &rowsReady;
+    options.ringRows = ringRows;
+    options.rowsReleased = &rowsReleased;
+    options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
+    bool encoded = false;
+    std::uint64_t offset = 0;
+    std::thread encoder;
+    try {
+        encoder = std::thread([&] {
+            encoded = WritePngInBands(ring.get(), width, height, options, [&writer, &offset](std::string_view piece) {
+                writer.WriteAt(offset, piece);  // a failure is reported by the commit
+                offset += piece.size();
+            });
+        });
+    } catch (const std::system_error&) {
+        return std::nullopt;  // no thread to spare: the whole picture is read first
+    }
+    const auto stop = [&](int rows) {
+        rowsReady.store(rows, std::memory_order_release);
+        rowsReady.notify_all();
+        encoder.join();
+    };
+
+    ProgressShare progress(control.progress, 0, kReadPercent);
+    const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    std::vector<unsigned char*> lines(static_cast<std::size_t>(kBandRows));
+    for (int first = 0; first < height; first += kBandRows) {
+        if (Cancelled(control)) {
+            stop(-1);
+            return PictureJobResult{PictureJobStatus::Cancelled, {}};
+        }
+        const int count = std::min(kBandRows, height - first);
+        // The slots of the rows about to be read must be released by the writer.
+        for (int released = rowsReleased.load(std::memory_order_acquire);
+             static_cast<std::int64_t>(first) + count > static_cast<std::int64_t>(released) + ringRows;
+             released = rowsReleased.load(std::memory_order_acquire))
+            rowsReleased.wait(released, std::memory_order_acquire);
+        for (int row = 0; row < count; ++row)
+            lines[static_cast<std::size_t>(row)] =
+                reinterpret_cast<unsigned char*>(ring.get() + static_cast<std::size_t>((first + row) % ringRows) *
+                                                                  static_cast<std::size_t>(width));
+        if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count); status != PngRowReader::Status::Ready) {
+            stop(-1);
+            return PngFailure(reader, status);
+        }
+        progress.Report(reader.PixelsRead(), pixels);
+        rowsReady.store(first + count, std::memory_order_release);
+        rowsReady.notify_all();
+    }
+    stop(height);
+    ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
+    if (!encoded) return PictureJobResult{PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+    if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
+    return CommitPictureOutput(writer, control);
+}
+
 // PNG output: the bands are converted and deflated on every core while the picture
 // is still being read (a PNG source tells the writer each band it finished), and go
 // to the file as they come, with no copy of the whole file.
@@ -179,6 +266,7 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
     if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
         return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
     const BlindPixelConverter converter(type);
+    if (std::optional<PictureJobResult> done = ConvertPngThroughRing(source, writer, converter, control)) return *done;
     std::atomic<int> rowsReady{0};
     const uchar* encoding = nullptr;  // the pixels the encoder works on
     bool encoded = false;

@@ -1,7 +1,7 @@
 #include "app/tools/PngBandWriter.h"
 
 #include <isa-l/crc.h>
-#include <isa-l/igzip_lib.h>  // isal_adler32
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -18,6 +20,7 @@
 #if defined(__SSE2__) && defined(__x86_64__)
 #include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
+#include "app/tools/PixelBytesSsse3.h"
 
 namespace pigmora {
 
@@ -25,13 +28,14 @@ namespace {
 
 // Rows per band: enough that the dictionary reset between bands costs nothing you
 // can see, few enough that every core gets several bands.
-constexpr int kBandRows = 32;
-// Filtered screen pictures are mostly runs: zlib's run-length matching packs a real
-// screenshot about 12% smaller than ISA-L's fast levels and 5 to 8% smaller than
-// libdeflate's (which cannot end a segment without ending the stream anyway), at
-// several times ISA-L's time.
-constexpr int kLevel = 6;
-constexpr int kStrategy = Z_RLE;
+constexpr int kBandRows = kPngBandRows;
+// Every band is deflated by ISA-L first: several times faster than zlib and as small
+// on photographs. Where that packs a band this tightly (flat areas, text and window
+// frames), zlib's chained matching finds the longer matches ISA-L's one-entry hash
+// misses, up to a sixth smaller on screenshots of windows, and the smaller of the two
+// is kept.
+constexpr std::size_t kThoroughFromRatio = 4;
+constexpr int kThoroughLevel = 6;
 // Zero bytes before each row buffer, so the filters read the pixel left of the
 // first one as zero without a test.
 constexpr std::size_t kRowLead = 16;
@@ -63,8 +67,16 @@ void PutChunk(std::string& out, const char* type, const unsigned char* data, std
 // The row's bytes as the file holds them: R G B (A).
 void UnpackRow(const std::uint32_t* pixels, int width, bool alpha, unsigned char* out)
 {
+    int x = 0;
+#if defined(__x86_64__)
+    if (HasSsse3()) {
+        x = static_cast<int>(WordsToBytesSsse3(reinterpret_cast<const unsigned char*>(pixels),
+                                               static_cast<std::size_t>(width), alpha, out));
+        out += x * (alpha ? 4 : 3);
+    }
+#endif
     if (alpha) {
-        for (int x = 0; x < width; ++x) {
+        for (; x < width; ++x) {
             const std::uint32_t p = pixels[x];
             out[0] = static_cast<unsigned char>(p >> 16);
             out[1] = static_cast<unsigned char>(p >> 8);
@@ -74,7 +86,7 @@ void UnpackRow(const std::uint32_t* pixels, int width, bool alpha, unsigned char
         }
         return;
     }
-    for (int x = 0; x < width; ++x) {
+    for (; x < width; ++x) {
         const std::uint32_t p = pixels[x];
         out[0] = static_cast<unsigned char>(p >> 16);
         out[1] = static_cast<unsigned char>(p >> 8);
@@ -143,11 +155,13 @@ std::array<std::uint64_t, kFilterCount> FilterAll(const unsigned char* row, cons
 }
 
 // A band's part of the file: one IDAT chunk, whole with its checksum, holding the
-// band's segment of the zlib stream.
+// band's segment of the zlib stream. Its bytes wait here only when the band ahead of
+// it is not written yet.
 struct Band {
     std::string chunk;
     std::uint32_t adler = 1;
     std::size_t rawSize = 0;
+    bool done = false;
     bool ok = false;
 };
 
@@ -159,9 +173,12 @@ struct Workspace {
           scratch(new unsigned char[(kRowLead + rowSize) * 2 + rowSize * kFilterCount]),
           rowWords(new std::uint32_t[width]),
           deflatedSize(DeflatedBound((rowSize + 1) * rows)),
-          deflated(new unsigned char[deflatedSize])
+          fast(new unsigned char[deflatedSize]),
+          thorough(new unsigned char[deflatedSize]),
+          fastLevelBuffer(new unsigned char[ISAL_DEF_LVL1_DEFAULT])
     {
-        if (deflateInit2(&deflater, kLevel, Z_DEFLATED, -15, 8, kStrategy) != Z_OK) throw std::bad_alloc();
+        if (deflateInit2(&deflater, kThoroughLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::bad_alloc();
     }
     ~Workspace() { deflateEnd(&deflater); }
     Workspace(const Workspace&) = delete;
@@ -173,19 +190,68 @@ struct Workspace {
     std::unique_ptr<unsigned char[]> scratch;
     std::unique_ptr<std::uint32_t[]> rowWords;  // a row's pixels, transformed
     std::size_t deflatedSize;
-    std::unique_ptr<unsigned char[]> deflated;
+    std::unique_ptr<unsigned char[]> fast;      // the band by ISA-L
+    std::unique_ptr<unsigned char[]> thorough;  // the band by zlib
+    std::unique_ptr<unsigned char[]> fastLevelBuffer;
+    std::string chunk;  // the last band's IDAT chunk
     z_stream deflater{};
 };
 
-// One band as raw deflate data that ends on a byte boundary (the last band ends the
-// stream), in an IDAT chunk of its own. The row above the band is its first row's Up
-// reference, as in the file.
-void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows, bool last, const PngBandOptions& options,
-                 Workspace& space, Band& band)
+// A band's segment of the stream: a band before the last ends with an empty stored
+// block, so the next band starts on a byte boundary; the last one ends the stream.
+// Both return the segment's size, 0 on a failure.
+std::size_t DeflateFast(const unsigned char* raw, std::size_t size, bool last, Workspace& space)
+{
+    isal_zstream stream;
+    isal_deflate_init(&stream);
+    stream.level = 1;
+    stream.level_buf = space.fastLevelBuffer.get();
+    stream.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
+    stream.end_of_stream = last ? 1 : 0;
+    stream.flush = last ? NO_FLUSH : SYNC_FLUSH;
+    stream.next_in = const_cast<unsigned char*>(raw);
+    stream.avail_in = static_cast<std::uint32_t>(size);
+    stream.next_out = space.fast.get();
+    stream.avail_out = static_cast<std::uint32_t>(space.deflatedSize);
+    if (isal_deflate(&stream) != COMP_OK || stream.avail_in != 0) return 0;
+    if (last && stream.internal_state.state != ZSTATE_END) return 0;
+    return stream.total_out;
+}
+
+std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, Workspace& space)
+{
+    z_stream& stream = space.deflater;
+    if (deflateReset(&stream) != Z_OK) return 0;
+    stream.next_in = const_cast<unsigned char*>(raw);
+    stream.avail_in = static_cast<uInt>(size);
+    stream.next_out = space.thorough.get();
+    stream.avail_out = static_cast<uInt>(space.deflatedSize);
+    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+    if ((last ? result != Z_STREAM_END : result != Z_OK) || stream.avail_in != 0) return 0;
+    return stream.total_out;
+}
+
+// Where the rows are: the whole picture, or a ring of rows that the producer fills
+// again once they are used.
+struct RowSource {
+    const std::uint32_t* pixels;
+    int width;
+    int ringRows;
+    const std::uint32_t* Row(int row) const
+    {
+        return pixels + static_cast<std::size_t>(row % ringRows) * static_cast<std::size_t>(width);
+    }
+};
+
+// Filters one band's rows into space.filtered. The row above the band is its first
+// row's Up reference, as in the file.
+void FilterBand(const RowSource& source, int firstRow, int rows, const PngBandOptions& options, Workspace& space,
+                Band& band)
 {
     const bool alpha = options.alpha;
+    const int width = source.width;
     const auto unpack = [&](int row, unsigned char* out) {
-        const std::uint32_t* from = pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        const std::uint32_t* from = source.Row(row);
         if (options.transform) {
             std::memcpy(space.rowWords.get(), from, static_cast<std::size_t>(width) * 4);
             options.transform(space.rowWords.get(), static_cast<std::size_t>(width));
@@ -222,19 +288,26 @@ void DeflateBand(const std::uint32_t* pixels, int width, int firstRow, int rows,
     }
     band.rawSize = (rowSize + 1) * static_cast<std::size_t>(rows);
     band.adler = isal_adler32(1, filtered, band.rawSize);
+}
 
-    z_stream& stream = space.deflater;
-    if (deflateReset(&stream) != Z_OK) return;
-    stream.next_in = filtered;
-    stream.avail_in = static_cast<uInt>(band.rawSize);
-    stream.next_out = space.deflated.get();
-    stream.avail_out = static_cast<uInt>(Workspace::DeflatedBound(band.rawSize));
-    // A band before the last ends with an empty stored block, so the next band starts
-    // on a byte boundary; the last one ends the stream.
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    if ((last ? result != Z_STREAM_END : result != Z_OK) || stream.avail_in != 0) return;
-    band.chunk.reserve(stream.total_out + 12);
-    PutChunk(band.chunk, "IDAT", space.deflated.get(), stream.total_out);
+// The filtered band as raw deflate data that ends on a byte boundary (the last band
+// ends the stream), in an IDAT chunk of its own in space.chunk.
+void DeflateBand(bool last, Workspace& space, Band& band)
+{
+    const unsigned char* filtered = space.filtered.get();
+
+    const unsigned char* segment = space.fast.get();
+    std::size_t segmentSize = DeflateFast(filtered, band.rawSize, last, space);
+    if (segmentSize == 0 || band.rawSize >= kThoroughFromRatio * segmentSize) {
+        const std::size_t thoroughSize = DeflateThorough(filtered, band.rawSize, last, space);
+        if (thoroughSize != 0 && (segmentSize == 0 || thoroughSize < segmentSize)) {
+            segment = space.thorough.get();
+            segmentSize = thoroughSize;
+        }
+    }
+    if (segmentSize == 0) return;
+    space.chunk.clear();
+    PutChunk(space.chunk, "IDAT", segment, segmentSize);
     band.ok = true;
 }
 
@@ -246,9 +319,78 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
     // PNG sizes are at most 2^31 - 1; a band's bytes must fit one deflate call.
     const std::uint64_t rowBytes = static_cast<std::uint64_t>(width) * (options.alpha ? 4 : 3) + 1;
     if (width <= 0 || height <= 0 || rowBytes * kBandRows > 0x7FFFFFFFu) return false;
+    // However the writing ends, the producer of a ring must not wait for it.
+    struct ReleaseAll {
+        std::atomic<int>* rowsReleased;
+        ~ReleaseAll()
+        {
+            if (rowsReleased == nullptr) return;
+            rowsReleased->store(std::numeric_limits<int>::max(), std::memory_order_release);
+            rowsReleased->notify_all();
+        }
+    } releaseAll{options.rowsReleased};
+    if (options.ringRows != 0 && options.ringRows < std::min(height, kPngBandRows + 1)) return false;
     try {
         const int bandCount = (height + kBandRows - 1) / kBandRows;
         std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+
+        std::string head("\x89PNG\r\n\x1a\n", 8);
+        std::array<unsigned char, 13> header{};
+        for (int i = 0; i < 4; ++i) {
+            header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
+            header[static_cast<std::size_t>(4 + i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
+        }
+        header[8] = 8;                        // bits per sample
+        header[9] = options.alpha ? 6 : 2;    // RGBA or RGB
+        PutChunk(head, "IHDR", header.data(), header.size());
+        // The zlib stream, cut into IDAT chunks where it suits: its header (32 K window,
+        // fastest), the bands' segments, and the Adler-32 of all the rows.
+        const unsigned char zlibHeader[2] = {0x78, 0x01};
+        PutChunk(head, "IDAT", zlibHeader, sizeof zlibHeader);
+        put(head);
+
+        // Each band goes to the file as soon as those above it are there, so the writing
+        // runs alongside the compressing; a band done early waits in its Band.
+        std::mutex putting;
+        std::size_t nextToPut = 0;
+        bool failed = false;
+        const auto handOver = [&](std::size_t b, const std::string& chunk) {
+            const std::lock_guard<std::mutex> lock(putting);
+            try {
+                bands[b].done = true;
+                if (b != nextToPut) {
+                    if (bands[b].ok) bands[b].chunk = chunk;
+                    return;
+                }
+                failed = failed || !bands[b].ok;
+                if (!failed) put(chunk);
+                for (++nextToPut; nextToPut < bands.size() && bands[nextToPut].done; ++nextToPut) {
+                    Band& waiting = bands[nextToPut];
+                    failed = failed || !waiting.ok;
+                    if (!failed) put(waiting.chunk);
+                    std::string().swap(waiting.chunk);
+                }
+            } catch (...) {
+                failed = true;  // no memory for the band, or `put` gave up
+            }
+        };
+
+        // The producer of a ring may write over the rows above the lowest band not yet
+        // filtered, but for the last row before it: that band's Up reference.
+        std::mutex releasing;
+        std::vector<char> filteredBands(bands.size(), 0);
+        int bandsAbove = 0;
+        const auto release = [&](std::size_t b) {
+            if (options.rowsReleased == nullptr) return;
+            const std::lock_guard<std::mutex> lock(releasing);
+            filteredBands[b] = 1;
+            while (bandsAbove < bandCount && filteredBands[static_cast<std::size_t>(bandsAbove)] != 0) ++bandsAbove;
+            options.rowsReleased->store(bandsAbove == bandCount ? height : std::max(0, bandsAbove * kBandRows - 1),
+                                        std::memory_order_release);
+            options.rowsReleased->notify_all();
+        };
+
+        const RowSource source{pixels, width, options.ringRows > 0 ? options.ringRows : height};
         std::atomic<int> next{0};
         const std::size_t rowSize = static_cast<std::size_t>(rowBytes) - 1;
         const auto work = [&] {
@@ -263,13 +405,16 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
                             options.rowsReady->wait(ready, std::memory_order_acquire);
                             ready = options.rowsReady->load(std::memory_order_acquire);
                         }
-                        if (ready < 0) return;  // abandoned: the bands left stay not ok
+                        if (ready < 0) return;  // abandoned: the bands left are never written
                     }
-                    DeflateBand(pixels, width, first, rows, b == bandCount - 1, options, space,
-                                bands[static_cast<std::size_t>(b)]);
+                    const auto index = static_cast<std::size_t>(b);
+                    FilterBand(source, first, rows, options, space, bands[index]);
+                    release(index);
+                    DeflateBand(b == bandCount - 1, space, bands[index]);
+                    handOver(index, space.chunk);
                 }
             } catch (const std::bad_alloc&) {
-                // the bands left stay not ok
+                // the band taken and those after it are never written
             }
         };
         const unsigned cores = options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
@@ -282,36 +427,15 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
         }
         work();
         for (std::thread& helper : helpers) helper.join();
+        if (failed || nextToPut != bands.size()) return false;
 
         uLong adler = 1;
-        for (const Band& band : bands) {
-            if (!band.ok) return false;
-            adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawSize));
-        }
-        std::string head("\x89PNG\r\n\x1a\n", 8);
-        std::array<unsigned char, 13> header{};
-        for (int i = 0; i < 4; ++i) {
-            header[static_cast<std::size_t>(i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
-            header[static_cast<std::size_t>(4 + i)] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
-        }
-        header[8] = 8;                        // bits per sample
-        header[9] = options.alpha ? 6 : 2;    // RGBA or RGB
-        PutChunk(head, "IHDR", header.data(), header.size());
-        // The zlib stream, cut into IDAT chunks where it suits: its header (32 K window,
-        // fastest), the bands' segments, and the Adler-32 of all the rows.
-        const unsigned char zlibHeader[2] = {0x78, 0x01};
-        PutChunk(head, "IDAT", zlibHeader, sizeof zlibHeader);
+        for (const Band& band : bands) adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawSize));
         std::string tail;
         unsigned char trailer[4];
         for (int i = 0; i < 4; ++i) trailer[i] = static_cast<unsigned char>(adler >> (24 - 8 * i));
         PutChunk(tail, "IDAT", trailer, sizeof trailer);
         PutChunk(tail, "IEND", nullptr, 0);
-
-        put(head);
-        for (Band& band : bands) {
-            put(band.chunk);
-            std::string().swap(band.chunk);
-        }
         put(tail);
         return true;
     } catch (const std::bad_alloc&) {

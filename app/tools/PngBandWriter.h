@@ -4,7 +4,7 @@
 // (each segment ends on a byte boundary with an empty stored block, as pigz does) in an
 // IDAT chunk of its own, so any reader takes the file while the bands compress side by
 // side. Filters and deflate strategy are chosen for speed on screen pictures and
-// photographs alike, at a size close to the best zlib makes.
+// photographs alike, at a size close to or below what zlib makes at its default level.
 
 #include <atomic>
 #include <cstddef>
@@ -14,6 +14,9 @@
 #include <string_view>
 
 namespace pigmora {
+
+// Rows per band: each band is one unit of work and one segment of the stream.
+constexpr int kPngBandRows = 32;
 
 struct PngBandOptions {
     bool alpha = false;    // write RGBA; else RGB and the alpha bytes are left out
@@ -25,11 +28,18 @@ struct PngBandOptions {
     // When set, applied to a copy of each row before it is written; the pixels stay
     // as they are. Called on several threads at once.
     std::function<void(std::uint32_t* row, std::size_t count)> transform;
+    // When not 0, the pixels are a ring of this many rows (at least kPngBandRows + 1, or
+    // the height) that the producer fills again: row r is at row r % ringRows. The
+    // writer stores in rowsReleased how many rows from the top it no longer reads, and
+    // notifies; once it returns, the count is INT_MAX.
+    int ringRows = 0;
+    std::atomic<int>* rowsReleased = nullptr;
 };
 
 // Pixels are 0xAARRGGBB words, `width` to a row with no gap between rows. Hands the
-// file to `put` in pieces, in order, on the calling thread; false when the size
-// cannot be a PNG or the memory runs out (then nothing is handed, or what was is of no use).
+// file to `put` in pieces, in order and one at a time, each band as soon as the bands
+// above it are handed, on whichever thread finished it; false when the size cannot be a
+// PNG or the memory runs out, or `put` throws (then what was handed is of no use).
 bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const PngBandOptions& options,
                      const std::function<void(std::string_view piece)>& put);
 

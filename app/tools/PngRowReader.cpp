@@ -18,6 +18,7 @@
 #include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
 
+#include "app/tools/PixelBytesSsse3.h"
 #include "core/text/SafeFile.h"
 
 namespace pigmora {
@@ -342,15 +343,22 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
             return s.Fail(Status::Damaged, "bad adaptive filter value");
         // Blue, green, red, alpha bytes: a QImage's 32-bit words on this machine.
         unsigned char* out = rows[r];
+        std::size_t x = 0;
+#if defined(__x86_64__)
+        if (HasSsse3()) {
+            x = BytesToWordsSsse3(current, width, s.pixelBytes == 4, out);
+            out += 4 * x;
+        }
+#endif
         if (s.pixelBytes == 3) {
-            for (std::size_t x = 0; x < width; ++x, out += 4) {
+            for (; x < width; ++x, out += 4) {
                 out[0] = current[3 * x + 2];
                 out[1] = current[3 * x + 1];
                 out[2] = current[3 * x];
                 out[3] = 0xFF;
             }
         } else {
-            for (std::size_t x = 0; x < width; ++x, out += 4) {
+            for (; x < width; ++x, out += 4) {
                 out[0] = current[4 * x + 2];
                 out[1] = current[4 * x + 1];
                 out[2] = current[4 * x];

@@ -1,7 +1,8 @@
 // The picture job behind the window and `pigmora simulate`, called directly: what it
 // refuses before converting (the source as output, a format nobody writes, a
 // source that is no file), damaged and impossible pictures, the format written, the
-// moment a cancel still counts, and the temporary files a killed job left behind.
+// pixels a PNG to PNG job writes, the moment a cancel still counts, and the temporary
+// files a killed job left behind.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <filesystem>
 
 #include "app/tools/BlindPictureConversion.h"
+#include "core/tools/BlindPixelConversion.h"
 #include "support/PngFiles.h"
 #include "support/WholeFiles.h"
 
@@ -224,6 +226,49 @@ private slots:
         QCOMPARE(ConvertPictureFile(source, output, 3, control).status, PictureJobStatus::Cancelled);
         QCOMPARE(seen, QList<int>{whole.first()});
         QCOMPARE(ReadWholeFile(output), kOldOutput);
+        QCOMPARE(Temporaries(), QStringList());
+    }
+
+    void pngToPngGivesTheSimulatedPixels_data()
+    {
+        QTest::addColumn<int>("colorType");
+        QTest::addColumn<int>("bitDepth");
+        QTest::addColumn<bool>("interlaced");
+        QTest::addColumn<unsigned>("threads");
+        // Taller than the ring of rows a PNG goes through, with a short last band; an
+        // interlaced PNG is read whole instead.
+        QTest::newRow("RGB, one thread") << PNG_COLOR_TYPE_RGB << 8 << false << 1u;
+        QTest::newRow("RGB, three threads") << PNG_COLOR_TYPE_RGB << 8 << false << 3u;
+        QTest::newRow("RGBA") << PNG_COLOR_TYPE_RGB_ALPHA << 8 << false << 2u;
+        QTest::newRow("16-bit grey") << PNG_COLOR_TYPE_GRAY << 16 << false << 2u;
+        QTest::newRow("palette") << PNG_COLOR_TYPE_PALETTE << 8 << false << 2u;
+        QTest::newRow("interlaced RGB") << PNG_COLOR_TYPE_RGB << 8 << true << 2u;
+    }
+
+    void pngToPngGivesTheSimulatedPixels()
+    {
+        QFETCH(int, colorType);
+        QFETCH(int, bitDepth);
+        QFETCH(bool, interlaced);
+        QFETCH(unsigned, threads);
+        const QString source = Path(QStringLiteral("in.png"));
+        const QString written = WritePng(source, 37, 611, {colorType, bitDepth, interlaced, false});
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+        QImage expected(source);
+        const bool alpha = expected.hasAlphaChannel();
+        expected.convertTo(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const BlindPixelConverter converter(4);
+        for (int y = 0; y < expected.height(); ++y)
+            converter.Convert(reinterpret_cast<std::uint32_t*>(expected.scanLine(y)),
+                              static_cast<std::size_t>(expected.width()));
+
+        ConversionControl control;
+        control.threads = threads;
+        const QString output = Path(QStringLiteral("out.png"));
+        QCOMPARE(ConvertPictureFile(source, output, 4, control).status, PictureJobStatus::Done);
+        const QImage converted(output);
+        QCOMPARE(converted.hasAlphaChannel(), alpha);
+        QCOMPARE(converted.convertToFormat(expected.format()), expected);
         QCOMPARE(Temporaries(), QStringList());
     }
 

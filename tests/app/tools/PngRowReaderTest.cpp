@@ -46,9 +46,10 @@ QImage Pattern(int width, int height, bool alpha)
     QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            // Flat areas, edges and noise, as screen pictures and photographs have.
+            // Flat areas, edges and noise, as screen pictures and photographs have; every
+            // other band of 32 rows has no noise.
             const int flat = (x / 16 + y / 16) % 2 ? 230 : 40;
-            const int noise = (x * 7919 + y * 104729) % 251;
+            const int noise = (y / 32) % 2 == 0 ? (x * 7919 + y * 104729) % 251 : 0;
             image.setPixel(x, y, qRgba(flat, (x * 3 + y) % 256, noise, alpha ? (x + 2 * y) % 256 : 255));
         }
     return image;
@@ -221,6 +222,9 @@ private slots:
         QTest::newRow("several bands and a short one, three threads") << 123 << 100 << false << 3u;
         QTest::newRow("with alpha") << 64 << 97 << true << 2u;
         QTest::newRow("one column, many bands") << 1 << 300 << true << 4u;
+        // Flat bands pack tightly and go to zlib; noisy ones stay with ISA-L.
+        QTest::newRow("flat and noisy bands by turns, ending noisy") << 200 << 32 * 6 + 5 << false << 2u;
+        QTest::newRow("flat and noisy bands by turns, ending flat") << 200 << 32 * 5 + 5 << true << 3u;
     }
     void bandsWrittenSideBySideReadBackUnchanged()
     {
