@@ -3,15 +3,16 @@
 # pictures, the two programs taking turns run after run, and prints the ratios and the
 # sizes written:
 #   - a 12-megapixel JPEG photograph written as BMP (goal: Pigmora at least 5 times faster);
-#   - a 3840 x 2160 PNG screen picture (text, flat areas and a photograph) written as PNG
-#     (goal: at least 10 times faster). ImageMagick's matrix gives other pixels than
-#     Pigmora's simulation, so its PNG of Pigmora's own pixels is shown too: that is the
-#     size to hold ours against. Every PNG written is checked with pngcheck when it is
-#     installed and read back by ImageMagick.
+#   - 3840 x 2160 PNG screen pictures written as PNG (goal: at least 10 times faster):
+#     a web page (text, flat areas and a photograph with noise) and a desktop of
+#     windows (the user guide's own screenshots side by side). ImageMagick's matrix
+#     gives other pixels than Pigmora's simulation, so its PNG of Pigmora's own pixels
+#     is shown too: that is the size to hold ours against. Every PNG written is checked
+#     with pngcheck when it is installed and read back by ImageMagick.
 #
 #   bench/simulate_vs_imagemagick.sh [path/to/pigmora] [RUNS] [jpeg|png]
-# The last argument runs one of the two comparisons alone. SCREEN_PNG=path races on
-# that PNG (a real screenshot, say) instead of the one made here.
+# The last argument runs the JPEG or the PNG comparisons alone. SCREEN_PNG=path races
+# on that PNG (a real screenshot, say) instead of the two made here.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,7 +41,8 @@ fi
 
 if [ -n "${SCREEN_PNG:-}" ]; then
     cp "$SCREEN_PNG" "$work/screen.png"
-else
+    pictures=(screen)
+elif [ "$only" != jpeg ]; then
     # A screen picture as a web page gives one: a bar, a column of text, a photograph and
     # a gradient on a light background, 8-bit RGB.
     awk 'BEGIN { srand(3); split("lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor incididunt ut labore et dolore magna aliqua colour swatch palette picker", w, " ");
@@ -50,9 +52,19 @@ else
         \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
         \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
         -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
-        -depth 8 -alpha off PNG24:"$work/screen.png"
+        -depth 8 -alpha off PNG24:"$work/webpage.png"
+    # A desktop of windows: the user guide's screenshots in rows on a plain background.
+    layout=() x=0 y=0 row=0
+    for shot in "$root"/data/guide/images/*.png "$root"/data/guide/en/images/*.png; do
+        read -r w h <<<"$(identify -format '%w %h' "$shot")"
+        if ((x + w > 3840)); then x=0; y=$((y + row + 8)); row=0; fi
+        ((y + h > 2160)) && continue
+        layout+=("$shot" -geometry "+$x+$y" -composite)
+        x=$((x + w + 8)); ((h > row)) && row=$h
+    done
+    "$magick" -size 3840x2160 xc:'#2d5a88' "${layout[@]}" -depth 8 -alpha off PNG24:"$work/windows.png"
+    pictures=(webpage windows)
 fi
-echo "PNG input: $(identify -format '%w x %h, %b' "$work/screen.png")"
 
 # A widely used linear protanopia matrix.
 matrix="0.567 0.433 0 0.558 0.442 0 0 0.242 0.758"
@@ -95,11 +107,14 @@ if [ "$only" != png ]; then
 fi
 [ "$only" = jpeg ] && exit 0
 
-read -r pigmora_time magick_time pigmora_cpu magick_cpu < <(race "$work/screen.png" png)
-report "PNG -> PNG, $(identify -format '%w x %h' "$work/screen.png")" 10 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
-if command -v pngcheck >/dev/null; then pngcheck -q "$work/pigmora.png" && echo "  pngcheck: Pigmora's PNG is valid"; fi
-[ "$(identify -format '%w x %h' "$work/pigmora.png")" = "$(identify -format '%w x %h' "$work/screen.png")" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
-"$magick" "$work/pigmora.png" PNG24:"$work/pigmora-by-magick.png"
-printf '  sizes: Pigmora %s bytes, ImageMagick %s bytes, ImageMagick writing Pigmora'"'"'s pixels %s bytes\n' \
-    "$(stat -c %s "$work/pigmora.png")" "$(stat -c %s "$work/magick.png")" "$(stat -c %s "$work/pigmora-by-magick.png")"
+for picture in "${pictures[@]}"; do
+    echo "PNG input, $picture: $(identify -format '%w x %h, %b' "$work/$picture.png")"
+    read -r pigmora_time magick_time pigmora_cpu magick_cpu < <(race "$work/$picture.png" png)
+    report "PNG -> PNG, $picture, $(identify -format '%w x %h' "$work/$picture.png")" 10 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
+    if command -v pngcheck >/dev/null; then pngcheck -q "$work/pigmora.png" && echo "  pngcheck: Pigmora's PNG is valid"; fi
+    [ "$(identify -format '%w x %h' "$work/pigmora.png")" = "$(identify -format '%w x %h' "$work/$picture.png")" ] || { echo "ImageMagick cannot read Pigmora's PNG" >&2; exit 1; }
+    "$magick" "$work/pigmora.png" PNG24:"$work/pigmora-by-magick.png"
+    printf '  sizes: Pigmora %s bytes, ImageMagick %s bytes, ImageMagick writing Pigmora'"'"'s pixels %s bytes\n' \
+        "$(stat -c %s "$work/pigmora.png")" "$(stat -c %s "$work/magick.png")" "$(stat -c %s "$work/pigmora-by-magick.png")"
+done
 echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
