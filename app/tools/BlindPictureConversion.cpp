@@ -172,6 +172,25 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
     return {};
 }
 
+// A file written piece after piece: each finished megabyte is handed to the system
+// to write out at once, so the flush before the rename has little left to wait for.
+struct PiecesInOrder {
+    SafeFileWriter& writer;
+    std::uint64_t offset = 0;
+    std::uint64_t flushed = 0;
+
+    void Put(std::string_view piece)
+    {
+        writer.WriteAt(offset, piece);  // a failure is reported by the commit
+        offset += piece.size();
+        constexpr std::uint64_t kFlushStep = std::uint64_t{1} << 20;
+        if (offset - flushed >= kFlushStep) {
+            writer.StartFlushing(flushed, offset - flushed);
+            flushed = offset;
+        }
+    }
+};
+
 // A PNG in one pass to a PNG: the rows go through a ring that the reader fills again
 // once the writer has filtered them, so no page of a whole picture is touched (where
 // fresh pages are slow to come, as in virtual machines, they cost as much as the
@@ -205,14 +224,12 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, Saf
     options.rowsReleased = &rowsReleased;
     options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
     bool encoded = false;
-    std::uint64_t offset = 0;
+    PiecesInOrder pieces{writer};
     std::thread encoder;
     try {
         encoder = std::thread([&] {
-            encoded = WritePngInBands(ring.get(), width, height, options, [&writer, &offset](std::string_view piece) {
-                writer.WriteAt(offset, piece);  // a failure is reported by the commit
-                offset += piece.size();
-            });
+            encoded = WritePngInBands(ring.get(), width, height, options,
+                                      [&pieces](std::string_view piece) { pieces.Put(piece); });
         });
     } catch (const std::system_error&) {
         return std::nullopt;  // no thread to spare: the whole picture is read first
@@ -270,7 +287,7 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
     std::atomic<int> rowsReady{0};
     const uchar* encoding = nullptr;  // the pixels the encoder works on
     bool encoded = false;
-    std::uint64_t offset = 0;
+    PiecesInOrder pieces{writer};
     std::function<void()> encode;
     std::thread encoder;
     const auto start = [&](const QImage& pixels, bool alpha) {
@@ -282,10 +299,8 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
         options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
         encode = [&, words = reinterpret_cast<const std::uint32_t*>(encoding), width = pixels.width(),
                   height = pixels.height(), options] {
-            encoded = WritePngInBands(words, width, height, options, [&writer, &offset](std::string_view piece) {
-                writer.WriteAt(offset, piece);  // a failure is reported by the commit
-                offset += piece.size();
-            });
+            encoded = WritePngInBands(words, width, height, options,
+                                      [&pieces](std::string_view piece) { pieces.Put(piece); });
         };
         try {
             encoder = std::thread(encode);
