@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 
 #include "app/tools/BlindPictureConversion.h"
 #include "core/tools/BlindPixelConversion.h"
@@ -64,6 +65,13 @@ QByteArray CutInsidePixelsAndClosed(const QByteArray& png)
     chunk("IDAT", kept);
     chunk("IEND", {});
     return cut;
+}
+
+// The list as QtTest prints it, for a failure message (QTest::toString's text is ours to free).
+QByteArray Listed(const QList<int>& list)
+{
+    const std::unique_ptr<char[]> text(QTest::toString(list));
+    return QByteArray(text.get());
 }
 
 QString DataFile(const char* name) { return QStringLiteral(PIGMORA_TEST_DATA_DIR "/pictures/") + QLatin1String(name); }
@@ -209,9 +217,9 @@ private slots:
         ConversionControl watch;
         watch.progress = [&](int percent) { whole << percent; };
         QCOMPARE(ConvertPictureFile(source, output, 3, watch).status, PictureJobStatus::Done);
-        QVERIFY2(std::is_sorted(whole.begin(), whole.end()) && whole.last() == 100, qPrintable(QTest::toString(whole)));
+        QVERIFY2(std::is_sorted(whole.begin(), whole.end()) && whole.last() == 100, Listed(whole).constData());
         QVERIFY2(std::count_if(whole.begin(), whole.end(), [](int p) { return p > 0 && p < 50; }) >= 3,
-                 qPrintable(QTest::toString(whole)));
+                 Listed(whole).constData());
 
         // A cancel at the first step of the reading ends the job before the next band.
         WriteWholeFile(output, kOldOutput);
