@@ -295,7 +295,6 @@ void FilterBand(const RowSource& source, int firstRow, int rows, const PngBandOp
 void DeflateBand(bool last, Workspace& space, Band& band)
 {
     const unsigned char* filtered = space.filtered.get();
-
     const unsigned char* segment = space.fast.get();
     std::size_t segmentSize = DeflateFast(filtered, band.rawSize, last, space);
     if (segmentSize == 0 || band.rawSize >= kThoroughFromRatio * segmentSize) {
