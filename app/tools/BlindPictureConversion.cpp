@@ -24,6 +24,7 @@
 #include "core/capture/PictureCheck.h"
 #include "core/text/SafeFile.h"
 #include "core/tools/BmpEncoding.h"
+#include "core/tools/WorkerThreads.h"
 
 namespace pigmora {
 
@@ -207,7 +208,7 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, Saf
     if (opened != PngRowReader::Status::Ready) return PngFailure(reader, opened);
     const int width = reader.Width();
     const int height = reader.Height();
-    const unsigned threads = control.threads != 0 ? control.threads : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = WorkerThreads(control.threads);
     // Room for every thread's band, and as many again for the reader to run ahead.
     const int ringRows = std::min(height, kPngBandRows * static_cast<int>(2 * threads + 2));
     std::unique_ptr<std::uint32_t[]> ring(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(width) *

@@ -11,6 +11,7 @@
 #include "app/tools/JpegRowReader.h"
 #include "core/text/SafeFile.h"
 #include "core/tools/BmpEncoding.h"
+#include "core/tools/WorkerThreads.h"
 
 namespace pigmora {
 
@@ -68,7 +69,7 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     const BlindPixelConverter converter(type);
     const std::size_t stride = BmpRowStride24(width);
     const int bandCount = (height + kBandRows - 1) / kBandRows;
-    unsigned threads = control.threads != 0 ? control.threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = WorkerThreads(control.threads);
     threads = std::clamp(threads, 1u, static_cast<unsigned>(bandCount));
 
     // Bands go round: free -> decoded by this thread -> ready -> converted and

@@ -21,14 +21,12 @@
 #include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
 #include "app/tools/PixelBytesSsse3.h"
+#include "core/tools/WorkerThreads.h"
 
 namespace pigmora {
 
 namespace {
 
-// Rows per band: enough that the dictionary reset between bands costs nothing you
-// can see, few enough that every core gets several bands.
-constexpr int kBandRows = kPngBandRows;
 // Every band is deflated by ISA-L first: several times faster than zlib and as small
 // on photographs. Where that packs a band this tightly (flat areas, text and window
 // frames), zlib's chained matching finds the longer matches ISA-L's one-entry hash
@@ -317,7 +315,7 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
 {
     // PNG sizes are at most 2^31 - 1; a band's bytes must fit one deflate call.
     const std::uint64_t rowBytes = static_cast<std::uint64_t>(width) * (options.alpha ? 4 : 3) + 1;
-    if (width <= 0 || height <= 0 || rowBytes * kBandRows > 0x7FFFFFFFu) return false;
+    if (width <= 0 || height <= 0 || rowBytes * kPngBandRows > 0x7FFFFFFFu) return false;
     // However the writing ends, the producer of a ring must not wait for it.
     struct ReleaseAll {
         std::atomic<int>* rowsReleased;
@@ -330,7 +328,7 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
     } releaseAll{options.rowsReleased};
     if (options.ringRows != 0 && options.ringRows < std::min(height, kPngBandRows + 1)) return false;
     try {
-        const int bandCount = (height + kBandRows - 1) / kBandRows;
+        const int bandCount = (height + kPngBandRows - 1) / kPngBandRows;
         std::vector<Band> bands(static_cast<std::size_t>(bandCount));
 
         std::string head("\x89PNG\r\n\x1a\n", 8);
@@ -384,7 +382,7 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
             const std::lock_guard<std::mutex> lock(releasing);
             filteredBands[b] = 1;
             while (bandsAbove < bandCount && filteredBands[static_cast<std::size_t>(bandsAbove)] != 0) ++bandsAbove;
-            options.rowsReleased->store(bandsAbove == bandCount ? height : std::max(0, bandsAbove * kBandRows - 1),
+            options.rowsReleased->store(bandsAbove == bandCount ? height : std::max(0, bandsAbove * kPngBandRows - 1),
                                         std::memory_order_release);
             options.rowsReleased->notify_all();
         };
@@ -394,10 +392,10 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
         const std::size_t rowSize = static_cast<std::size_t>(rowBytes) - 1;
         const auto work = [&] {
             try {
-                Workspace space(static_cast<std::size_t>(width), rowSize, static_cast<std::size_t>(std::min(kBandRows, height)));
+                Workspace space(static_cast<std::size_t>(width), rowSize, static_cast<std::size_t>(std::min(kPngBandRows, height)));
                 for (int b = next++; b < bandCount; b = next++) {
-                    const int first = b * kBandRows;
-                    const int rows = std::min(kBandRows, height - first);
+                    const int first = b * kPngBandRows;
+                    const int rows = std::min(kPngBandRows, height - first);
                     if (options.rowsReady != nullptr) {
                         int ready = options.rowsReady->load(std::memory_order_acquire);
                         while (ready >= 0 && ready < first + rows) {
@@ -416,7 +414,7 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
                 // the band taken and those after it are never written
             }
         };
-        const unsigned cores = options.threads != 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+        const unsigned cores = WorkerThreads(options.threads);
         std::vector<std::thread> helpers;
         try {
             for (unsigned t = 1; t < std::min<unsigned>(cores, static_cast<unsigned>(bandCount)); ++t)

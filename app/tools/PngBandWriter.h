@@ -16,7 +16,9 @@
 
 namespace pigmora {
 
-// Rows per band: each band is one unit of work and one segment of the stream.
+// Rows per band, each band one unit of work and one segment of the stream: enough that
+// the dictionary reset between bands costs nothing you can see, few enough that every
+// core gets several bands.
 constexpr int kPngBandRows = 32;
 
 struct PngBandOptions {

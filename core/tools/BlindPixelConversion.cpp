@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tools/BlindLevels.h"
+#include "core/tools/WorkerThreads.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -229,7 +230,7 @@ ConversionOutcome ConvertPixelsForBlindness(std::uint32_t* pixels, std::size_t c
         }
     };
 
-    unsigned threads = control.threads != 0 ? control.threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = WorkerThreads(control.threads);
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(chunks, 1)));
     {
         std::vector<std::jthread> helpers;

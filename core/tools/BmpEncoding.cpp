@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/tools/WorkerThreads.h"
+
 namespace pigmora {
 
 namespace {
@@ -65,8 +67,7 @@ std::string EncodeBmp24(const std::uint32_t* pixels, int width, int height, unsi
             }
         }
     };
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(height));
+    threads = std::min<unsigned>(WorkerThreads(threads), static_cast<unsigned>(height));
     std::vector<std::jthread> helpers;
     const int band = (height + static_cast<int>(threads) - 1) / static_cast<int>(threads);
     for (unsigned i = 1; i < threads; ++i) {
