@@ -74,9 +74,10 @@ constexpr std::size_t kRowLead = 8;
 #if defined(__SSE2__) && defined(__x86_64__)
 // Average and Paeth chain each pixel to the one before it, so they go a pixel at a
 // time, its three or four bytes side by side in 16-bit lanes (as libpng's SSE2 code
-// does). Reads up to one byte past the row, which the buffers allow for.
-template <bool kPaeth>
-void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::size_t size, std::size_t step)
+// does). Reads up to one byte past the row, which the buffers allow for. The pixel
+// size is a template argument so that storing a pixel is one move, not a call.
+template <bool kPaeth, std::size_t step>
+void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::size_t size)
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i low = _mm_set1_epi16(0xFF);
@@ -117,7 +118,7 @@ bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* abo
     case 3:
 #if defined(__SSE2__) && defined(__x86_64__)
         if (step == 3 || step == 4) {
-            UnfilterChainedSse2<false>(row, above, size, step);
+            (step == 3 ? UnfilterChainedSse2<false, 3> : UnfilterChainedSse2<false, 4>)(row, above, size);
             return true;
         }
 #endif
@@ -127,7 +128,7 @@ bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* abo
     case 4:
 #if defined(__SSE2__) && defined(__x86_64__)
         if (step == 3 || step == 4) {
-            UnfilterChainedSse2<true>(row, above, size, step);
+            (step == 3 ? UnfilterChainedSse2<true, 3> : UnfilterChainedSse2<true, 4>)(row, above, size);
             return true;
         }
 #endif
