@@ -18,6 +18,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/platform/PrefaultedMemory.h"
 #include "app/tools/JpegPictureConversion.h"
 #include "app/tools/PngBandWriter.h"
 #include "app/tools/PngRowReader.h"
@@ -211,9 +212,9 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, Saf
     const unsigned threads = WorkerThreads(control.threads);
     // Room for every thread's band, and as many again for the reader to run ahead.
     const int ringRows = std::min(height, kPngBandRows * static_cast<int>(2 * threads + 2));
-    std::unique_ptr<std::uint32_t[]> ring(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(width) *
-                                                                          static_cast<std::size_t>(ringRows)]);
-    if (!ring) return TooLarge(width, height);
+    const PrefaultedMemory ringMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(ringRows) * 4);
+    std::uint32_t* const ring = ringMemory.words();
+    if (ring == nullptr) return TooLarge(width, height);
 
     std::atomic<int> rowsReady{0};
     std::atomic<int> rowsReleased{0};
@@ -229,7 +230,7 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, Saf
     std::thread encoder;
     try {
         encoder = std::thread([&] {
-            encoded = WritePngInBands(ring.get(), width, height, options,
+            encoded = WritePngInBands(ring, width, height, options,
                                       [&pieces](std::string_view piece) { pieces.Put(piece); });
         });
     } catch (const std::system_error&) {
@@ -257,7 +258,7 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, Saf
             rowsReleased.wait(released, std::memory_order_acquire);
         for (int row = 0; row < count; ++row)
             lines[static_cast<std::size_t>(row)] =
-                reinterpret_cast<unsigned char*>(ring.get() + static_cast<std::size_t>((first + row) % ringRows) *
+                reinterpret_cast<unsigned char*>(ring + static_cast<std::size_t>((first + row) % ringRows) *
                                                                   static_cast<std::size_t>(width));
         if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count); status != PngRowReader::Status::Ready) {
             stop(-1);

@@ -9,8 +9,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
@@ -20,6 +20,7 @@
 #if defined(__SSE2__) && defined(__x86_64__)
 #include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
+#include "app/platform/PrefaultedMemory.h"
 #include "app/tools/PixelBytesSsse3.h"
 #include "core/tools/WorkerThreads.h"
 
@@ -163,18 +164,29 @@ struct Band {
     bool ok = false;
 };
 
-// What one thread needs for its bands, made once and kept from band to band (fresh
-// pages cost a fault each, more than the work on them).
+// What one thread needs for its bands, made once and kept from band to band, in one
+// block whose pages are there from the start (fresh pages cost a fault each, more
+// than the work on them).
 struct Workspace {
     Workspace(std::size_t width, std::size_t rowSize, std::size_t rows)
-        : filtered(new unsigned char[(rowSize + 1) * rows]),
-          scratch(new unsigned char[(kRowLead + rowSize) * 2 + rowSize * kFilterCount]),
-          rowWords(new std::uint32_t[width]),
-          deflatedSize(DeflatedBound((rowSize + 1) * rows)),
-          fast(new unsigned char[deflatedSize]),
-          thorough(new unsigned char[deflatedSize]),
-          fastLevelBuffer(new unsigned char[ISAL_DEF_LVL1_DEFAULT])
+        : deflatedSize(DeflatedBound((rowSize + 1) * rows))
     {
+        const std::size_t sizes[] = {(rowSize + 1) * rows, (kRowLead + rowSize) * 2 + rowSize * kFilterCount,
+                                     width * 4, deflatedSize, deflatedSize, ISAL_DEF_LVL1_DEFAULT};
+        const auto aligned = [](std::size_t bytes) { return (bytes + 63) / 64 * 64; };
+        std::size_t total = 0;
+        for (const std::size_t bytes : sizes) total += aligned(bytes);
+        memory = PrefaultedMemory(total);
+        if (memory.data() == nullptr) throw std::bad_alloc();
+        unsigned char* at = memory.data();
+        unsigned char* buffers[std::size(sizes)];
+        for (std::size_t i = 0; i < std::size(sizes); at += aligned(sizes[i]), ++i) buffers[i] = at;
+        filtered = buffers[0];
+        scratch = buffers[1];
+        rowWords = reinterpret_cast<std::uint32_t*>(buffers[2]);
+        fast = buffers[3];
+        thorough = buffers[4];
+        fastLevelBuffer = buffers[5];
         if (deflateInit2(&deflater, kThoroughLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::bad_alloc();
     }
@@ -184,13 +196,14 @@ struct Workspace {
     // Stored blocks at the worst: five bytes per 64 KB, and room for the block ends.
     static std::size_t DeflatedBound(std::size_t raw) { return raw + raw / 8 + 1024; }
 
-    std::unique_ptr<unsigned char[]> filtered;
-    std::unique_ptr<unsigned char[]> scratch;
-    std::unique_ptr<std::uint32_t[]> rowWords;  // a row's pixels, transformed
     std::size_t deflatedSize;
-    std::unique_ptr<unsigned char[]> fast;      // the band by ISA-L
-    std::unique_ptr<unsigned char[]> thorough;  // the band by zlib
-    std::unique_ptr<unsigned char[]> fastLevelBuffer;
+    PrefaultedMemory memory;
+    unsigned char* filtered = nullptr;
+    unsigned char* scratch = nullptr;
+    std::uint32_t* rowWords = nullptr;  // a row's pixels, transformed
+    unsigned char* fast = nullptr;      // the band by ISA-L
+    unsigned char* thorough = nullptr;  // the band by zlib
+    unsigned char* fastLevelBuffer = nullptr;
     std::string chunk;  // the last band's IDAT chunk
     z_stream deflater{};
 };
@@ -203,13 +216,13 @@ std::size_t DeflateFast(const unsigned char* raw, std::size_t size, bool last, W
     isal_zstream stream;
     isal_deflate_init(&stream);
     stream.level = 1;
-    stream.level_buf = space.fastLevelBuffer.get();
+    stream.level_buf = space.fastLevelBuffer;
     stream.level_buf_size = ISAL_DEF_LVL1_DEFAULT;
     stream.end_of_stream = last ? 1 : 0;
     stream.flush = last ? NO_FLUSH : SYNC_FLUSH;
     stream.next_in = const_cast<unsigned char*>(raw);
     stream.avail_in = static_cast<std::uint32_t>(size);
-    stream.next_out = space.fast.get();
+    stream.next_out = space.fast;
     stream.avail_out = static_cast<std::uint32_t>(space.deflatedSize);
     if (isal_deflate(&stream) != COMP_OK || stream.avail_in != 0) return 0;
     if (last && stream.internal_state.state != ZSTATE_END) return 0;
@@ -222,7 +235,7 @@ std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool las
     if (deflateReset(&stream) != Z_OK) return 0;
     stream.next_in = const_cast<unsigned char*>(raw);
     stream.avail_in = static_cast<uInt>(size);
-    stream.next_out = space.thorough.get();
+    stream.next_out = space.thorough;
     stream.avail_out = static_cast<uInt>(space.deflatedSize);
     const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
     if ((last ? result != Z_STREAM_END : result != Z_OK) || stream.avail_in != 0) return 0;
@@ -251,23 +264,23 @@ void FilterBand(const RowSource& source, int firstRow, int rows, const PngBandOp
     const auto unpack = [&](int row, unsigned char* out) {
         const std::uint32_t* from = source.Row(row);
         if (options.transform) {
-            std::memcpy(space.rowWords.get(), from, static_cast<std::size_t>(width) * 4);
-            options.transform(space.rowWords.get(), static_cast<std::size_t>(width));
-            from = space.rowWords.get();
+            std::memcpy(space.rowWords, from, static_cast<std::size_t>(width) * 4);
+            options.transform(space.rowWords, static_cast<std::size_t>(width));
+            from = space.rowWords;
         }
         UnpackRow(from, width, alpha, out);
     };
     const std::size_t pixelBytes = alpha ? 4 : 3;
     const std::size_t rowSize = static_cast<std::size_t>(width) * pixelBytes;
     const std::size_t stride = kRowLead + rowSize;
-    unsigned char* filtered = space.filtered.get();
+    unsigned char* filtered = space.filtered;
     // Two source rows and the five filtered versions of the current one.
-    unsigned char* above = space.scratch.get() + kRowLead;
+    unsigned char* above = space.scratch + kRowLead;
     unsigned char* current = above + stride;
     std::memset(above - kRowLead, 0, kRowLead);
     std::memset(current - kRowLead, 0, kRowLead);
     std::array<unsigned char*, kFilterCount> candidates{};
-    for (std::size_t f = 0; f < kFilterCount; ++f) candidates[f] = space.scratch.get() + stride * 2 + rowSize * f;
+    for (std::size_t f = 0; f < kFilterCount; ++f) candidates[f] = space.scratch + stride * 2 + rowSize * f;
     if (firstRow > 0)
         unpack(firstRow - 1, above);
     else
@@ -292,13 +305,13 @@ void FilterBand(const RowSource& source, int firstRow, int rows, const PngBandOp
 // ends the stream), in an IDAT chunk of its own in space.chunk.
 void DeflateBand(bool last, Workspace& space, Band& band)
 {
-    const unsigned char* filtered = space.filtered.get();
-    const unsigned char* segment = space.fast.get();
+    const unsigned char* filtered = space.filtered;
+    const unsigned char* segment = space.fast;
     std::size_t segmentSize = DeflateFast(filtered, band.rawSize, last, space);
     if (segmentSize == 0 || band.rawSize >= kThoroughFromRatio * segmentSize) {
         const std::size_t thoroughSize = DeflateThorough(filtered, band.rawSize, last, space);
         if (thoroughSize != 0 && (segmentSize == 0 || thoroughSize < segmentSize)) {
-            segment = space.thorough.get();
+            segment = space.thorough;
             segmentSize = thoroughSize;
         }
     }
@@ -348,15 +361,24 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
 
         // Each band goes to the file as soon as those above it are there, so the writing
         // runs alongside the compressing; a band done early waits in its Band.
+        // The strings of bands that waited are kept once written, their memory ready for
+        // the next band that waits.
         std::mutex putting;
         std::size_t nextToPut = 0;
         bool failed = false;
-        const auto handOver = [&](std::size_t b, const std::string& chunk) {
+        std::vector<std::string> spareChunks;
+        const auto handOver = [&](std::size_t b, std::string& chunk) {
             const std::lock_guard<std::mutex> lock(putting);
             try {
                 bands[b].done = true;
                 if (b != nextToPut) {
-                    if (bands[b].ok) bands[b].chunk = chunk;
+                    if (bands[b].ok) {
+                        bands[b].chunk.swap(chunk);
+                        if (!spareChunks.empty()) {
+                            chunk.swap(spareChunks.back());
+                            spareChunks.pop_back();
+                        }
+                    }
                     return;
                 }
                 failed = failed || !bands[b].ok;
@@ -365,7 +387,8 @@ bool WritePngInBands(const std::uint32_t* pixels, int width, int height, const P
                     Band& waiting = bands[nextToPut];
                     failed = failed || !waiting.ok;
                     if (!failed) put(waiting.chunk);
-                    std::string().swap(waiting.chunk);
+                    waiting.chunk.clear();
+                    spareChunks.push_back(std::move(waiting.chunk));
                 }
             } catch (...) {
                 failed = true;  // no memory for the band, or `put` gave up

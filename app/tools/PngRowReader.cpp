@@ -18,6 +18,7 @@
 #include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
 
+#include "app/platform/PrefaultedMemory.h"
 #include "app/tools/PixelBytesSsse3.h"
 #include "core/text/SafeFile.h"
 
@@ -172,7 +173,7 @@ struct PngRowReader::State {
     std::vector<std::pair<const unsigned char*, std::uint32_t>> imageData;  // each IDAT's data, in order
     std::size_t nextData = 0;
     std::unique_ptr<inflate_state> inflater;
-    std::vector<unsigned char> filtered;  // a band of rows as inflated, each with its filter byte
+    PrefaultedMemory filtered;  // a band of rows as inflated, each with its filter byte
     std::vector<unsigned char> rowPair;   // the row above and the current one, unfiltered
     std::size_t pixelBytes = 0;
 
@@ -322,10 +323,14 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
     State& s = *state_;
     const std::size_t width = png_get_image_width(s.png, s.info);
     const std::size_t rowSize = width * s.pixelBytes;
-    s.filtered.resize((rowSize + 1) * static_cast<std::size_t>(count));
+    const std::size_t bandSize = (rowSize + 1) * static_cast<std::size_t>(count);
+    if (s.filtered.size() < bandSize) {
+        s.filtered = PrefaultedMemory(bandSize);
+        if (s.filtered.data() == nullptr) return s.Fail(Status::OutOfMemory, "no memory for a band of rows");
+    }
     inflate_state& inflater = *s.inflater;
     inflater.next_out = s.filtered.data();
-    inflater.avail_out = static_cast<std::uint32_t>(s.filtered.size());
+    inflater.avail_out = static_cast<std::uint32_t>(bandSize);
     while (inflater.avail_out > 0) {
         // With the data used up, the inflater may still hold the last bits it read.
         const bool more = FeedImageData(s);
