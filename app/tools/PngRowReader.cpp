@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include <isa-l/crc.h>
@@ -69,8 +71,9 @@ bool Inflate(inflate_state& inflater)
     return inflater.block_state == ISAL_BLOCK_FINISH || inflater.avail_in != in || inflater.avail_out != out;
 }
 
-// Zero bytes before each row buffer of the quick path: the pixel left of the first.
-constexpr std::size_t kRowLead = 8;
+// Spare bytes after a band of rows, and after the row kept from the band before: the
+// SSE2 code reads a pixel as four bytes, one past the end of a row of three-byte pixels.
+constexpr std::size_t kReadPast = 16;
 
 #if defined(__SSE2__) && defined(__x86_64__)
 // Average and Paeth chain each pixel to the one before it, so they go a pixel at a
@@ -102,16 +105,77 @@ void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::si
         c = b;
     }
 }
+
+// Two rows whose filters both chain pixels (Average or Paeth), the second a pixel
+// behind the first: the lower row's pixel needs only the upper row's pixel above it,
+// done the step before, so the two chains run side by side in the processor instead
+// of one after the other.
+template <std::size_t step, bool kPaeth1, bool kPaeth2>
+void UnfilterChainedPairSse2(unsigned char* row1, unsigned char* row2, const unsigned char* above, std::size_t size)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = _mm_set1_epi16(0xFF);
+    const auto load = [&zero](const unsigned char* at) {
+        std::int32_t word;
+        std::memcpy(&word, at, 4);
+        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
+    };
+    const auto store = [&zero](unsigned char* at, __m128i pixel) {
+        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero));
+        std::memcpy(at, &word, step);
+    };
+    const auto predict = [](auto paeth, __m128i a, __m128i b, __m128i c) {
+        if constexpr (decltype(paeth)::value) {
+            return PaethPredictSse2(a, b, c);
+        } else {
+            return _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+        }
+    };
+    using Paeth1 = std::bool_constant<kPaeth1>;
+    using Paeth2 = std::bool_constant<kPaeth2>;
+    // a: the unfiltered pixel to the left in each row, c: the one above that.
+    __m128i a1 = zero, c1 = zero, a2 = zero, c2 = zero;
+    for (std::size_t i = 0; i <= size; i += step) {
+        const __m128i b2 = a1;  // the upper row's pixel at i - step, above the lower row's
+        if (i < size) {
+            const __m128i b1 = load(above + i);
+            a1 = _mm_and_si128(_mm_add_epi16(load(row1 + i), predict(Paeth1{}, a1, b1, c1)), low);
+            store(row1 + i, a1);
+            c1 = b1;
+        }
+        if (i >= step) {
+            a2 = _mm_and_si128(_mm_add_epi16(load(row2 + i - step), predict(Paeth2{}, a2, b2, c2)), low);
+            store(row2 + i - step, a2);
+            c2 = b2;
+        }
+    }
+}
+
+using PairUnfilter = void (*)(unsigned char*, unsigned char*, const unsigned char*, std::size_t);
+
+// The pair kernel for two filters (Average 3 or Paeth 4) and a pixel of three or four
+// bytes; null when a filter does not chain.
+PairUnfilter ChainedPair(unsigned char filter1, unsigned char filter2, std::size_t step)
+{
+    if ((filter1 != 3 && filter1 != 4) || (filter2 != 3 && filter2 != 4) || (step != 3 && step != 4)) return nullptr;
+    static constexpr PairUnfilter kKernels[2][2][2] = {
+        {{UnfilterChainedPairSse2<3, false, false>, UnfilterChainedPairSse2<3, false, true>},
+         {UnfilterChainedPairSse2<3, true, false>, UnfilterChainedPairSse2<3, true, true>}},
+        {{UnfilterChainedPairSse2<4, false, false>, UnfilterChainedPairSse2<4, false, true>},
+         {UnfilterChainedPairSse2<4, true, false>, UnfilterChainedPairSse2<4, true, true>}}};
+    return kKernels[step == 4][filter1 == 4][filter2 == 4];
+}
 #endif
 
-// Undoes the row's filter in place. `row` and `above` have `step` zero bytes before
-// them; `above` is all zeros for the first row.
+// Undoes the row's filter in place; `above` is all zeros for the first row. Nothing
+// before either row is read: the pixel left of the first one counts as zero.
 bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* above, std::size_t size, std::size_t step)
 {
+    const std::size_t first = std::min(step, size);  // the first pixel's bytes
     switch (filter) {
     case 0: return true;
     case 1:
-        for (std::size_t i = 0; i < size; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - step]);
+        for (std::size_t i = step; i < size; ++i) row[i] = static_cast<unsigned char>(row[i] + row[i - step]);
         return true;
     case 2:
         for (std::size_t i = 0; i < size; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
@@ -123,7 +187,8 @@ bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* abo
             return true;
         }
 #endif
-        for (std::size_t i = 0; i < size; ++i)
+        for (std::size_t i = 0; i < first; ++i) row[i] = static_cast<unsigned char>(row[i] + (above[i] >> 1));
+        for (std::size_t i = first; i < size; ++i)
             row[i] = static_cast<unsigned char>(row[i] + ((row[i - step] + above[i]) >> 1));
         return true;
     case 4:
@@ -133,7 +198,9 @@ bool Unfilter(unsigned char filter, unsigned char* row, const unsigned char* abo
             return true;
         }
 #endif
-        for (std::size_t i = 0; i < size; ++i) {
+        // With nothing to the left, Paeth predicts the byte above.
+        for (std::size_t i = 0; i < first; ++i) row[i] = static_cast<unsigned char>(row[i] + above[i]);
+        for (std::size_t i = first; i < size; ++i) {
             const int a = row[i - step], b = above[i], c = above[i - step];
             const int pa = b > c ? b - c : c - b, pb = a > c ? a - c : c - a;
             const int pc = a + b - 2 * c < 0 ? 2 * c - a - b : a + b - 2 * c;
@@ -174,7 +241,7 @@ struct PngRowReader::State {
     std::size_t nextData = 0;
     std::unique_ptr<inflate_state> inflater;
     PrefaultedMemory filtered;  // a band of rows as inflated, each with its filter byte
-    std::vector<unsigned char> rowPair;   // the row above and the current one, unfiltered
+    std::vector<unsigned char> lastRow;  // the band before's last row, unfiltered
     std::size_t pixelBytes = 0;
 
     [[noreturn]] static void Error(png_structp png, png_const_charp text)
@@ -292,7 +359,9 @@ PngRowReader::Status PngRowReader::StartQuickPath()
     // The image data: IDAT chunks one after another, each with a sound checksum, as
     // libpng requires. Anything else is left to libpng and its messages. The chunks
     // were found inside the file when it was opened.
-    void* mapping = ::mmap(nullptr, s.fileSize, PROT_READ, MAP_PRIVATE, ::fileno(s.file), 0);
+    // Every IDAT's checksum is tested before the first row, so the whole file is read
+    // at once anyway: mapped with its pages, it costs no fault per page.
+    void* mapping = ::mmap(nullptr, s.fileSize, PROT_READ, MAP_PRIVATE | MAP_POPULATE, ::fileno(s.file), 0);
     if (mapping == MAP_FAILED) return Status::Ready;
     s.mapped = static_cast<const unsigned char*>(mapping);
     for (std::uint64_t at = 8; at + 12 <= s.fileSize;) {
@@ -313,7 +382,7 @@ PngRowReader::Status PngRowReader::StartQuickPath()
     s.inflater->crc_flag = ISAL_ZLIB;
     s.pixelBytes = type == PNG_COLOR_TYPE_RGB ? 3 : 4;
     const std::size_t rowSize = png_get_image_width(s.png, s.info) * s.pixelBytes;
-    s.rowPair.assign(2 * (kRowLead + rowSize) + kRowLead, 0);  // the last lead: room to read past the row
+    s.lastRow.assign(rowSize + kReadPast, 0);  // zeros above the first row
     s.quick = true;
     return Status::Ready;
 }
@@ -324,8 +393,8 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
     const std::size_t width = png_get_image_width(s.png, s.info);
     const std::size_t rowSize = width * s.pixelBytes;
     const std::size_t bandSize = (rowSize + 1) * static_cast<std::size_t>(count);
-    if (s.filtered.size() < bandSize) {
-        s.filtered = PrefaultedMemory(bandSize);
+    if (s.filtered.size() < bandSize + kReadPast) {
+        s.filtered = PrefaultedMemory(bandSize + kReadPast);
         if (s.filtered.data() == nullptr) return s.Fail(Status::OutOfMemory, "no memory for a band of rows");
     }
     inflate_state& inflater = *s.inflater;
@@ -339,40 +408,56 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
         if (inflater.avail_out > 0 && inflater.block_state == ISAL_BLOCK_FINISH)
             return s.Fail(Status::Damaged, "Not enough image data");
     }
-    unsigned char* above = s.rowPair.data() + kRowLead;
-    unsigned char* current = above + kRowLead + rowSize;
-    if (s.rowsReadInPass % 2 == 1) std::swap(above, current);  // the pair alternates row by row
-    for (int r = 0; r < count; ++r) {
-        const unsigned char* in = s.filtered.data() + (rowSize + 1) * static_cast<std::size_t>(r);
-        std::memcpy(current, in + 1, rowSize);
-        if (!Unfilter(in[0], current, above, rowSize, s.pixelBytes))
-            return s.Fail(Status::Damaged, "bad adaptive filter value");
+    const auto toWords = [&s, width](const unsigned char* row, unsigned char* out) {
         // Blue, green, red, alpha bytes: a QImage's 32-bit words on this machine.
-        unsigned char* out = rows[r];
         std::size_t x = 0;
 #if defined(__x86_64__)
         if (HasSsse3()) {
-            x = BytesToWordsSsse3(current, width, s.pixelBytes == 4, out);
+            x = BytesToWordsSsse3(row, width, s.pixelBytes == 4, out);
             out += 4 * x;
         }
 #endif
         if (s.pixelBytes == 3) {
             for (; x < width; ++x, out += 4) {
-                out[0] = current[3 * x + 2];
-                out[1] = current[3 * x + 1];
-                out[2] = current[3 * x];
+                out[0] = row[3 * x + 2];
+                out[1] = row[3 * x + 1];
+                out[2] = row[3 * x];
                 out[3] = 0xFF;
             }
         } else {
             for (; x < width; ++x, out += 4) {
-                out[0] = current[4 * x + 2];
-                out[1] = current[4 * x + 1];
-                out[2] = current[4 * x];
-                out[3] = current[4 * x + 3];
+                out[0] = row[4 * x + 2];
+                out[1] = row[4 * x + 1];
+                out[2] = row[4 * x];
+                out[3] = row[4 * x + 3];
             }
         }
-        std::swap(above, current);
+    };
+    // The rows are unfiltered where they were inflated, each the next one's row above.
+    const unsigned char* above = s.lastRow.data();
+    for (int r = 0; r < count;) {
+        unsigned char* in = s.filtered.data() + (rowSize + 1) * static_cast<std::size_t>(r);
+        unsigned char* row = in + 1;
+#if defined(__SSE2__) && defined(__x86_64__)
+        if (r + 1 < count) {
+            unsigned char* next = row + rowSize + 1;
+            if (const PairUnfilter pair = ChainedPair(in[0], next[-1], s.pixelBytes)) {
+                pair(row, next, above, rowSize);
+                toWords(row, rows[r]);
+                toWords(next, rows[r + 1]);
+                above = next;
+                r += 2;
+                continue;
+            }
+        }
+#endif
+        if (!Unfilter(in[0], row, above, rowSize, s.pixelBytes))
+            return s.Fail(Status::Damaged, "bad adaptive filter value");
+        toWords(row, rows[r]);
+        above = row;
+        ++r;
     }
+    std::memcpy(s.lastRow.data(), above, rowSize);
     s.pixelsRead += width * static_cast<std::uint64_t>(count);
     s.rowsReadInPass += count;
     if (s.rowsReadInPass == Height()) {

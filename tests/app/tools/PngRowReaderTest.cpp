@@ -101,6 +101,9 @@ private slots:
             {"RGBA 8-bit, every row Sub", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_SUB}},
             {"RGBA 8-bit, every row Average", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_AVG}},
             {"RGBA 8-bit, every row Paeth", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_PAETH}},
+            // Two rows that both chain pixels are unfiltered side by side: every pairing.
+            {"RGB 8-bit, Average and Paeth rows mixed", {PNG_COLOR_TYPE_RGB, 8, false, false, PNG_FILTER_AVG | PNG_FILTER_PAETH}},
+            {"RGBA 8-bit, Average and Paeth rows mixed", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, PNG_FILTER_AVG | PNG_FILTER_PAETH}},
             {"RGB 8-bit in IDAT chunks of 16 bytes", {PNG_COLOR_TYPE_RGB, 8, false, false, 0, 16}},
             {"RGBA 8-bit in IDAT chunks of 7 bytes", {PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false, 0, 7}},
         };
