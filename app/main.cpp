@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.pigmora.Pigmora"));
     pigmora::SetApplicationTitle(QStringLiteral("Pigmora"));
     QApplication::setStyle(new pigmora::platform::InterfaceStyle);
+    pigmora::platform::InstallInterfaceFace();
     pigmora::platform::InstallFontSubstitutions();
     QApplication::setFont(pigmora::platform::InterfaceFont());
     pigmora::platform::InstallTranslations();

@@ -18,6 +18,7 @@ PIGMORA_PACKAGES=(
   qt6-l10n-tools                   # lrelease builds the English interface; lupdate keeps its files current
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-noto-cjk                   # Noto Sans CJK TC: the one face of the captions and digits
+  python3-fonttools                # cuts the interface face the program carries out of Noto Sans CJK TC
   fonts-arphic-uming fonts-dejavu-core fonts-dejavu-extra  # fallbacks: Ming face, condensed sans
   xvfb xauth x11-utils xdotool imagemagick  # a virtual display: ./run screenshots, the e2e smoke tests
   openbox                          # window frames and titles on that display

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "app/platform/Cp950Text.h"
+#include "app/platform/Fonts.h"
 #include "app/resources/ImageList.h"
 #include "app/widgets/AppMessageBox.h"
 #include "core/swatch/SwatchFolders.h"
@@ -92,7 +93,7 @@ SwatchFolderDialog::SwatchFolderDialog(fs::path appPath, fs::path colorsPath, QW
     ui_->SpeedButton1->setIcon(ImageListIcon(images::kRename));
 
     QTreeWidget* tree = ui_->TreeView1;
-    QFont font(QStringLiteral("Noto Sans CJK TC"));
+    QFont font(platform::InterfaceFamily());
     font.setPixelSize(12);
     tree->setFont(font);
     tree->sortByColumn(0, Qt::AscendingOrder);

@@ -88,6 +88,7 @@ private slots:
     void initTestCase()
     {
         // The program's own font, so the widths below are the ones users see.
+        platform::InstallInterfaceFace();
         platform::InstallFontSubstitutions();
         QApplication::setFont(platform::InterfaceFont());
         QVERIFY(platform::InstallTranslations(InterfaceLanguage::English));

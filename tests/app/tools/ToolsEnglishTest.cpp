@@ -126,6 +126,8 @@ private slots:
     void initTestCase()
     {
         // Measured in the program's own face, as the user sees the captions.
+        platform::InstallInterfaceFace();
+        platform::InstallFontSubstitutions();
         QApplication::setFont(platform::InterfaceFont());
         QVERIFY(platform::InstallTranslations(InterfaceLanguage::English));
     }
