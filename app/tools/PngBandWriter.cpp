@@ -35,6 +35,10 @@ namespace {
 // is kept.
 constexpr std::size_t kThoroughFromRatio = 4;
 constexpr int kThoroughLevel = 6;
+// Bands of nearly one colour (margins, empty window areas) filter to long runs of
+// zeros; zlib's run-length matching packs those tighter than its chained search, in
+// two thirds of the time.
+constexpr std::size_t kRunLengthFromRatio = 128;
 // Zero bytes before each row buffer, so the filters read the pixel left of the
 // first one as zero without a test.
 constexpr std::size_t kRowLead = 16;
@@ -229,10 +233,10 @@ std::size_t DeflateFast(const unsigned char* raw, std::size_t size, bool last, W
     return stream.total_out;
 }
 
-std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, Workspace& space)
+std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, int strategy, Workspace& space)
 {
     z_stream& stream = space.deflater;
-    if (deflateReset(&stream) != Z_OK) return 0;
+    if (deflateReset(&stream) != Z_OK || deflateParams(&stream, kThoroughLevel, strategy) != Z_OK) return 0;
     stream.next_in = const_cast<unsigned char*>(raw);
     stream.avail_in = static_cast<uInt>(size);
     stream.next_out = space.thorough;
@@ -309,7 +313,9 @@ void DeflateBand(bool last, Workspace& space, Band& band)
     const unsigned char* segment = space.fast;
     std::size_t segmentSize = DeflateFast(filtered, band.rawSize, last, space);
     if (segmentSize == 0 || band.rawSize >= kThoroughFromRatio * segmentSize) {
-        const std::size_t thoroughSize = DeflateThorough(filtered, band.rawSize, last, space);
+        const bool flat = segmentSize != 0 && band.rawSize >= kRunLengthFromRatio * segmentSize;
+        const std::size_t thoroughSize =
+            DeflateThorough(filtered, band.rawSize, last, flat ? Z_RLE : Z_DEFAULT_STRATEGY, space);
         if (thoroughSize != 0 && (segmentSize == 0 || thoroughSize < segmentSize)) {
             segment = space.thorough;
             segmentSize = thoroughSize;

@@ -228,6 +228,8 @@ private slots:
         // Flat bands pack tightly and go to zlib; noisy ones stay with ISA-L.
         QTest::newRow("flat and noisy bands by turns, ending noisy") << 200 << 32 * 6 + 5 << false << 2u;
         QTest::newRow("flat and noisy bands by turns, ending flat") << 200 << 32 * 5 + 5 << true << 3u;
+        // Bands of one colour go to zlib's run-length matching.
+        QTest::newRow("one colour but for a dot") << -400 << 32 * 3 + 7 << false << 2u;
     }
     void bandsWrittenSideBySideReadBackUnchanged()
     {
@@ -235,7 +237,14 @@ private slots:
         QFETCH(int, height);
         QFETCH(bool, alpha);
         QFETCH(unsigned, threads);
-        const QImage picture = Pattern(width, height, alpha);
+        // A negative width asks for a picture of one colour with one other pixel.
+        const bool plain = width < 0;
+        width = std::abs(width);
+        QImage picture = Pattern(width, height, alpha);
+        if (plain) {
+            picture.fill(qRgb(243, 243, 243));
+            picture.setPixel(width / 2, height - 3, qRgb(20, 90, 200));
+        }
         PngBandOptions options;
         options.alpha = alpha;
         options.threads = threads;
