@@ -259,7 +259,9 @@ bool IsCp950LeadByte(unsigned char b)
 
 std::string Cp950ToUtf8(std::string_view bytes)
 {
-    const Cp950Tables& tables = Tables();
+    // Built by the first text that holds a double-byte character: ASCII alone (file
+    // names, settings, codes) never needs them.
+    const Cp950Tables* tables = nullptr;
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     std::size_t i = 0;
@@ -276,7 +278,8 @@ std::string Cp950ToUtf8(std::string_view bytes)
             ++i;
             continue;
         }
-        const char32_t cp = tables.decode[(b - kFirstLead) * kTrailsPerLead + trail];
+        if (tables == nullptr) tables = &Tables();
+        const char32_t cp = tables->decode[(b - kFirstLead) * kTrailsPerLead + trail];
         AppendUtf8(out, cp != 0 ? cp : kReplacement);
         i += 2;
     }
@@ -285,7 +288,7 @@ std::string Cp950ToUtf8(std::string_view bytes)
 
 Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement)
 {
-    const Cp950Tables& tables = Tables();
+    const Cp950Tables* tables = nullptr;  // built by the first character beyond ASCII
     Cp950Encoding result;
     result.bytes.reserve(utf8.size());
     const auto noteUnmappable = [&](char32_t cp) {
@@ -302,11 +305,14 @@ Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement)
             noteUnmappable(kReplacement);
         } else if (cp <= 0x80) {
             result.bytes += static_cast<char>(cp);
-        } else if (const auto* code = FindCode(tables.encode, cp)) {
-            result.bytes += static_cast<char>(code->second >> 8);
-            result.bytes += static_cast<char>(code->second & 0xFF);
         } else {
-            noteUnmappable(cp);
+            if (tables == nullptr) tables = &Tables();
+            if (const auto* code = FindCode(tables->encode, cp)) {
+                result.bytes += static_cast<char>(code->second >> 8);
+                result.bytes += static_cast<char>(code->second & 0xFF);
+            } else {
+                noteUnmappable(cp);
+            }
         }
     }
     return result;
