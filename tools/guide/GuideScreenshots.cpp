@@ -254,6 +254,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new platform::InterfaceStyle);
     // A caret that does not blink looks the same in every run.
     QApplication::setCursorFlashTime(0);
+    platform::InstallInterfaceFace();
     platform::InstallFontSubstitutions();
     QApplication::setFont(platform::InterfaceFont());
     platform::InstallTranslations();
