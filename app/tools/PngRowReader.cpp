@@ -9,7 +9,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include <isa-l/crc.h>
@@ -76,32 +75,47 @@ bool Inflate(inflate_state& inflater)
 constexpr std::size_t kReadPast = 16;
 
 #if defined(__SSE2__) && defined(__x86_64__)
+// A pixel's three or four bytes side by side in 16-bit lanes, as libpng's SSE2 code
+// has them. Loading reads four bytes: one past a three-byte pixel.
+__m128i LoadPixelSse2(const unsigned char* at)
+{
+    std::int32_t word;
+    std::memcpy(&word, at, 4);
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), _mm_setzero_si128());
+}
+
+// Stores `step` bytes, never the next pixel's. The pixel size is a template argument
+// so that the store is one move, not a call.
+template <std::size_t step>
+void StorePixelSse2(unsigned char* at, __m128i pixel)
+{
+    const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(pixel, _mm_setzero_si128()));
+    std::memcpy(at, &word, step);
+}
+
+// What Average or Paeth adds to a byte, from the unfiltered pixels to the left (a),
+// above (b) and above-left (c).
+template <bool kPaeth>
+__m128i PredictSse2(__m128i a, __m128i b, __m128i c)
+{
+    if constexpr (kPaeth) {
+        return PaethPredictSse2(a, b, c);
+    } else {
+        return _mm_srli_epi16(_mm_add_epi16(a, b), 1);
+    }
+}
+
 // Average and Paeth chain each pixel to the one before it, so they go a pixel at a
-// time, its three or four bytes side by side in 16-bit lanes (as libpng's SSE2 code
-// does). Reads up to one byte past the row, which the buffers allow for. The pixel
-// size is a template argument so that storing a pixel is one move, not a call.
+// time. Reads up to one byte past the row, which the buffers allow for.
 template <bool kPaeth, std::size_t step>
 void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::size_t size)
 {
-    const __m128i zero = _mm_setzero_si128();
     const __m128i low = _mm_set1_epi16(0xFF);
-    const auto load = [&zero](const unsigned char* at) {
-        std::int32_t word;
-        std::memcpy(&word, at, 4);
-        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
-    };
-    __m128i a = zero, c = zero;  // the unfiltered pixel to the left, and the one above it
+    __m128i a = _mm_setzero_si128(), c = a;  // the unfiltered pixel to the left, and the one above it
     for (std::size_t i = 0; i < size; i += step) {
-        const __m128i b = load(above + i);
-        __m128i predictor;
-        if constexpr (kPaeth) {
-            predictor = PaethPredictSse2(a, b, c);
-        } else {
-            predictor = _mm_srli_epi16(_mm_add_epi16(a, b), 1);
-        }
-        a = _mm_and_si128(_mm_add_epi16(load(row + i), predictor), low);
-        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(a, zero));
-        std::memcpy(row + i, &word, step);  // three or four bytes: never the next pixel's
+        const __m128i b = LoadPixelSse2(above + i);
+        a = _mm_and_si128(_mm_add_epi16(LoadPixelSse2(row + i), PredictSse2<kPaeth>(a, b, c)), low);
+        StorePixelSse2<step>(row + i, a);
         c = b;
     }
 }
@@ -113,39 +127,20 @@ void UnfilterChainedSse2(unsigned char* row, const unsigned char* above, std::si
 template <std::size_t step, bool kPaeth1, bool kPaeth2>
 void UnfilterChainedPairSse2(unsigned char* row1, unsigned char* row2, const unsigned char* above, std::size_t size)
 {
-    const __m128i zero = _mm_setzero_si128();
     const __m128i low = _mm_set1_epi16(0xFF);
-    const auto load = [&zero](const unsigned char* at) {
-        std::int32_t word;
-        std::memcpy(&word, at, 4);
-        return _mm_unpacklo_epi8(_mm_cvtsi32_si128(word), zero);
-    };
-    const auto store = [&zero](unsigned char* at, __m128i pixel) {
-        const std::int32_t word = _mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero));
-        std::memcpy(at, &word, step);
-    };
-    const auto predict = [](auto paeth, __m128i a, __m128i b, __m128i c) {
-        if constexpr (decltype(paeth)::value) {
-            return PaethPredictSse2(a, b, c);
-        } else {
-            return _mm_srli_epi16(_mm_add_epi16(a, b), 1);
-        }
-    };
-    using Paeth1 = std::bool_constant<kPaeth1>;
-    using Paeth2 = std::bool_constant<kPaeth2>;
     // a: the unfiltered pixel to the left in each row, c: the one above that.
-    __m128i a1 = zero, c1 = zero, a2 = zero, c2 = zero;
+    __m128i a1 = _mm_setzero_si128(), c1 = a1, a2 = a1, c2 = a1;
     for (std::size_t i = 0; i <= size; i += step) {
         const __m128i b2 = a1;  // the upper row's pixel at i - step, above the lower row's
         if (i < size) {
-            const __m128i b1 = load(above + i);
-            a1 = _mm_and_si128(_mm_add_epi16(load(row1 + i), predict(Paeth1{}, a1, b1, c1)), low);
-            store(row1 + i, a1);
+            const __m128i b1 = LoadPixelSse2(above + i);
+            a1 = _mm_and_si128(_mm_add_epi16(LoadPixelSse2(row1 + i), PredictSse2<kPaeth1>(a1, b1, c1)), low);
+            StorePixelSse2<step>(row1 + i, a1);
             c1 = b1;
         }
         if (i >= step) {
-            a2 = _mm_and_si128(_mm_add_epi16(load(row2 + i - step), predict(Paeth2{}, a2, b2, c2)), low);
-            store(row2 + i - step, a2);
+            a2 = _mm_and_si128(_mm_add_epi16(LoadPixelSse2(row2 + i - step), PredictSse2<kPaeth2>(a2, b2, c2)), low);
+            StorePixelSse2<step>(row2 + i - step, a2);
             c2 = b2;
         }
     }
