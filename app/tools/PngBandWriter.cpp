@@ -191,10 +191,18 @@ struct Workspace {
         fast = buffers[3];
         thorough = buffers[4];
         fastLevelBuffer = buffers[5];
-        if (deflateInit2(&deflater, kThoroughLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        if (deflateInit2(&chained, kThoroughLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::bad_alloc();
+        if (deflateInit2(&runLength, kThoroughLevel, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
+            deflateEnd(&chained);
+            throw std::bad_alloc();
+        }
     }
-    ~Workspace() { deflateEnd(&deflater); }
+    ~Workspace()
+    {
+        deflateEnd(&chained);
+        deflateEnd(&runLength);
+    }
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
     // Stored blocks at the worst: five bytes per 64 KB, and room for the block ends.
@@ -209,7 +217,10 @@ struct Workspace {
     unsigned char* thorough = nullptr;  // the band by zlib
     unsigned char* fastLevelBuffer = nullptr;
     std::string chunk;  // the last band's IDAT chunk
-    z_stream deflater{};
+    // zlib with its default strategy, and with run-length matching only. Two streams,
+    // since changing a stream's strategy may flush a block into it.
+    z_stream chained{};
+    z_stream runLength{};
 };
 
 // A band's segment of the stream: a band before the last ends with an empty stored
@@ -233,10 +244,9 @@ std::size_t DeflateFast(const unsigned char* raw, std::size_t size, bool last, W
     return stream.total_out;
 }
 
-std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, int strategy, Workspace& space)
+std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, z_stream& stream, Workspace& space)
 {
-    z_stream& stream = space.deflater;
-    if (deflateReset(&stream) != Z_OK || deflateParams(&stream, kThoroughLevel, strategy) != Z_OK) return 0;
+    if (deflateReset(&stream) != Z_OK) return 0;
     stream.next_in = const_cast<unsigned char*>(raw);
     stream.avail_in = static_cast<uInt>(size);
     stream.next_out = space.thorough;
@@ -315,7 +325,7 @@ void DeflateBand(bool last, Workspace& space, Band& band)
     if (segmentSize == 0 || band.rawSize >= kThoroughFromRatio * segmentSize) {
         const bool flat = segmentSize != 0 && band.rawSize >= kRunLengthFromRatio * segmentSize;
         const std::size_t thoroughSize =
-            DeflateThorough(filtered, band.rawSize, last, flat ? Z_RLE : Z_DEFAULT_STRATEGY, space);
+            DeflateThorough(filtered, band.rawSize, last, flat ? space.runLength : space.chained, space);
         if (thoroughSize != 0 && (segmentSize == 0 || thoroughSize < segmentSize)) {
             segment = space.thorough;
             segmentSize = thoroughSize;
