@@ -80,17 +80,38 @@ PIGMORA_AVX2 __m256i Simulate8(__m256i pixels, const std::uint32_t* reds, const 
                            Mix(a, z, w, 0, 26));
 }
 
+// Screen pictures repeat themselves (backgrounds, window areas, margins): a group of
+// eight pixels the same as the group before takes that group's result, without the
+// five table gathers.
+struct LastGroup {
+    __m256i in{};
+    __m256i out{};
+    bool known = false;
+};
+
+PIGMORA_AVX2 __m256i SimulateOrRepeat8(__m256i pixels, LastGroup& last, const std::uint32_t* reds,
+                                       const std::uint32_t* greens, const std::uint32_t* blues,
+                                       const std::uint32_t* column)
+{
+    if (last.known && _mm256_movemask_epi8(_mm256_cmpeq_epi32(pixels, last.in)) == -1) return last.out;
+    last.in = pixels;
+    last.out = Simulate8(pixels, reds, greens, blues, column);
+    last.known = true;
+    return last.out;
+}
+
 // Returns how many pixels it converted: all but the last count % 8.
 PIGMORA_AVX2 std::size_t ConvertWordsAvx2(std::uint32_t* pixels, std::size_t count,
                                                              const std::uint32_t* reds, const std::uint32_t* greens,
                                                              const std::uint32_t* blues, const std::uint32_t* column)
 {
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    LastGroup previous;
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         auto* at = reinterpret_cast<__m256i*>(pixels + i);
         const __m256i in = _mm256_loadu_si256(at);
-        const __m256i out = Simulate8(in, reds, greens, blues, column);
+        const __m256i out = SimulateOrRepeat8(in, previous, reds, greens, blues, column);
         _mm256_storeu_si256(at, _mm256_or_si256(out, _mm256_and_si256(in, alpha)));
     }
     return i;
@@ -103,6 +124,7 @@ PIGMORA_AVX2 std::size_t ConvertBgrAvx2(unsigned char* pixels, std::size_t count
 {
     const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
     const __m128i pack = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
+    LastGroup previous;
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         unsigned char* at = pixels + 3 * i;
@@ -110,7 +132,7 @@ PIGMORA_AVX2 std::size_t ConvertBgrAvx2(unsigned char* pixels, std::size_t count
         const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + 16));     // bytes 16..23
         const __m128i low = _mm_shuffle_epi8(first, spread);                                  // pixels 0..3
         const __m128i high = _mm_shuffle_epi8(_mm_alignr_epi8(last, first, 12), spread);    // pixels 4..7
-        const __m256i out = Simulate8(_mm256_set_m128i(high, low), reds, greens, blues, column);
+        const __m256i out = SimulateOrRepeat8(_mm256_set_m128i(high, low), previous, reds, greens, blues, column);
         const __m128i outLow = _mm_shuffle_epi8(_mm256_castsi256_si128(out), pack);
         const __m128i outHigh = _mm_shuffle_epi8(_mm256_extracti128_si256(out, 1), pack);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(outLow, _mm_slli_si128(outHigh, 12)));

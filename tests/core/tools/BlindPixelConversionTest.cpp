@@ -15,11 +15,19 @@ std::uint32_t ToPixel(ColorInt color, std::uint32_t alpha)
 }
 
 // Colours spread over the whole cube, with varying alpha, and a length that is no
-// multiple of the pieces the work is split into.
+// multiple of the pieces the work is split into. Then runs of one colour, as screen
+// pictures have, each broken by one other pixel at a place that falls in every lane
+// of a group of eight, and the run's colour with another alpha.
 std::vector<std::uint32_t> SamplePixels()
 {
     std::vector<std::uint32_t> pixels;
     for (ColorInt color = 0; color <= 0xFFFFFF; color += 41) pixels.push_back(ToPixel(color, color & 0xFF));
+    for (std::size_t place = 0; place < 8; ++place) {
+        pixels.insert(pixels.end(), 24 + place, 0xFF336699u);
+        pixels.push_back(0xFF336698u);
+    }
+    pixels.insert(pixels.end(), 24, 0x80336699u);
+    pixels.insert(pixels.end(), 24, 0xFF336699u);
     return pixels;
 }
 
