@@ -452,7 +452,7 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
         above = row;
         ++r;
     }
-    std::memcpy(s.lastRow.data(), above, rowSize);
+    if (above != s.lastRow.data()) std::memcpy(s.lastRow.data(), above, rowSize);  // no rows asked for: kept as it is
     s.pixelsRead += width * static_cast<std::uint64_t>(count);
     s.rowsReadInPass += count;
     if (s.rowsReadInPass == Height()) {
