@@ -26,6 +26,7 @@ trap 'rm -rf "$work"' EXIT
 # Warm: a program folder that has run before (its settings written).
 mkdir "$work/warm"
 cp "$pigmora" "$work/warm/pigmora"
+cp "$(dirname "$pigmora")"/libpigmora-gui.so "$work/warm/"  # the windows' module
 for data in todaytip.ini guide; do
     [ -e "$(dirname "$pigmora")/$data" ] && cp -r "$(dirname "$pigmora")/$data" "$work/warm/"
 done
@@ -37,6 +38,8 @@ if [ -n "$baseline" ]; then
     [ -x "$baseline/bin/pigmora" ] || { echo "no $baseline/bin/pigmora" >&2; exit 1; }
     cp -r "$work/warm" "$work/baseline"
     cp "$baseline/bin/pigmora" "$work/baseline/pigmora"
+    rm -f "$work/baseline/libpigmora-gui.so"
+    [ -e "$baseline/bin/libpigmora-gui.so" ] && cp "$baseline/bin/libpigmora-gui.so" "$work/baseline/"
     "$probe" 500 "$work/baseline/pigmora" >/dev/null
     names+=(baseline-warm)
     commands+=("$work/baseline/pigmora")

@@ -1,7 +1,6 @@
 #include "app/tools/BlindPictureConversion.h"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QFile>
@@ -10,7 +9,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -18,47 +16,23 @@
 #include <system_error>
 #include <thread>
 
-#include "app/platform/PrefaultedMemory.h"
+#include "app/tools/BandedPictureConversion.h"
 #include "app/tools/JpegPictureConversion.h"
+#include "app/tools/JpegRowReader.h"
 #include "app/tools/PngBandWriter.h"
 #include "app/tools/PngRowReader.h"
 #include "core/capture/PictureCheck.h"
 #include "core/text/SafeFile.h"
 #include "core/tools/BmpEncoding.h"
-#include "core/tools/WorkerThreads.h"
 
 namespace pigmora {
 
 namespace {
 
-bool Cancelled(const ConversionControl& control)
-{
-    return control.cancel != nullptr && control.cancel->load();
-}
-
-QString KindOfFile(mode_t mode)
-{
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISFIFO(mode)) return QStringLiteral("a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
-}
-
-PictureJobResult TooLarge(qint64 width, qint64 height)
-{
-    return {PictureJobStatus::TooLarge, QStringLiteral("%1 x %2 pixels").arg(width).arg(height)};
-}
-
 bool FitsInMemory(qint64 width, qint64 height)
 {
     return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4 <= kPictureMemoryLimit;
 }
-
-// Rows per read while a cancel is looked for.
-constexpr int kBandRows = 16;
-// The share of the progress bar that reading the picture takes.
-constexpr int kReadPercent = 50;
 
 // A picture's pixels where the system may use huge pages: one page fault for 2 MB
 // instead of 512, and the faults were a third of a large PNG's conversion time.
@@ -82,10 +56,29 @@ struct RowFollower {
     std::atomic<int>* rowsReady = nullptr;
 };
 
-PictureJobResult PngFailure(const PngRowReader& reader, PngRowReader::Status status)
+// A JPEG as a whole picture for the outputs that are not written in bands, by the
+// same reader, so every output takes and refuses the same JPEG files.
+std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control)
 {
-    return {status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
-            QString::fromStdString(reader.Message())};
+    JpegRowReader reader;
+    if (std::optional<PictureJobResult> outcome; !OpenJpegSource(reader, source, JpegRowReader::Pixels::Bgrx, outcome))
+        return outcome;
+    QImage rows;
+    if (FitsInMemory(reader.Width(), reader.Height()))
+        rows = QImage(reader.Width(), reader.Height(), QImage::Format_RGB32);
+    if (rows.isNull()) return TooLarge(reader.Width(), reader.Height());
+    ProgressShare progress(control.progress, 0, 100);
+    for (int first = 0; first < rows.height(); first += kBandRows) {
+        if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
+        unsigned char* band[kBandRows];
+        const int count = std::min(kBandRows, rows.height() - first);
+        for (int row = 0; row < count; ++row) band[row] = rows.scanLine(first + row);
+        if (const JpegRowReader::Status status = reader.ReadRows(band, count); status != JpegRowReader::Status::Ready)
+            return JpegFailure(reader, status);
+        progress.Report(static_cast<std::uint64_t>(first + count), static_cast<std::uint64_t>(rows.height()));
+    }
+    image = std::move(rows);
+    return PictureJobResult{};
 }
 
 std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& image, const ConversionControl& control,
@@ -174,110 +167,10 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
     return {};
 }
 
-// A file written piece after piece: each finished megabyte is handed to the system
-// to write out at once, so the flush before the rename has little left to wait for.
-struct PiecesInOrder {
-    SafeFileWriter& writer;
-    std::uint64_t offset = 0;
-    std::uint64_t flushed = 0;
-
-    void Put(std::string_view piece)
-    {
-        writer.WriteAt(offset, piece);  // a failure is reported by the commit
-        offset += piece.size();
-        constexpr std::uint64_t kFlushStep = std::uint64_t{1} << 20;
-        if (offset - flushed >= kFlushStep) {
-            writer.StartFlushing(flushed, offset - flushed);
-            flushed = offset;
-        }
-    }
-};
-
-// A PNG in one pass to a PNG: the rows go through a ring that the reader fills again
-// once the writer has filtered them, so no page of a whole picture is touched (where
-// fresh pages are slow to come, as in virtual machines, they cost as much as the
-// decoding). Nothing when the source is no PNG or comes in passes.
-std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, SafeFileWriter& writer,
-                                                      const BlindPixelConverter& converter,
-                                                      const ConversionControl& control)
-{
-    PngRowReader reader;
-    reader.SetMemoryLimit(kPictureMemoryLimit);
-    const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
-    if (opened == PngRowReader::Status::NotPng || (opened == PngRowReader::Status::Ready && reader.Interlaced()))
-        return std::nullopt;
-    if (opened != PngRowReader::Status::Ready) return PngFailure(reader, opened);
-    const int width = reader.Width();
-    const int height = reader.Height();
-    const unsigned threads = WorkerThreads(control.threads);
-    // Room for every thread's band, and as many again for the reader to run ahead.
-    const int ringRows = std::min(height, kPngBandRows * static_cast<int>(2 * threads + 2));
-    const PrefaultedMemory ringMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(ringRows) * 4);
-    std::uint32_t* const ring = ringMemory.words();
-    if (ring == nullptr) return TooLarge(width, height);
-
-    std::atomic<int> rowsReady{0};
-    std::atomic<int> rowsReleased{0};
-    PngBandOptions options;
-    options.alpha = reader.HasAlpha();
-    options.threads = control.threads;
-    options.rowsReady = &rowsReady;
-    options.ringRows = ringRows;
-    options.rowsReleased = &rowsReleased;
-    options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
-    bool encoded = false;
-    PiecesInOrder pieces{writer};
-    std::thread encoder;
-    try {
-        encoder = std::thread([&] {
-            encoded = WritePngInBands(ring, width, height, options,
-                                      [&pieces](std::string_view piece) { pieces.Put(piece); });
-        });
-    } catch (const std::system_error&) {
-        return std::nullopt;  // no thread to spare: the whole picture is read first
-    }
-    const auto stop = [&](int rows) {
-        rowsReady.store(rows, std::memory_order_release);
-        rowsReady.notify_all();
-        encoder.join();
-    };
-
-    ProgressShare progress(control.progress, 0, kReadPercent);
-    const auto pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    std::vector<unsigned char*> lines(static_cast<std::size_t>(kBandRows));
-    for (int first = 0; first < height; first += kBandRows) {
-        if (Cancelled(control)) {
-            stop(-1);
-            return PictureJobResult{PictureJobStatus::Cancelled, {}};
-        }
-        const int count = std::min(kBandRows, height - first);
-        // The slots of the rows about to be read must be released by the writer.
-        for (int released = rowsReleased.load(std::memory_order_acquire);
-             static_cast<std::int64_t>(first) + count > static_cast<std::int64_t>(released) + ringRows;
-             released = rowsReleased.load(std::memory_order_acquire))
-            rowsReleased.wait(released, std::memory_order_acquire);
-        for (int row = 0; row < count; ++row)
-            lines[static_cast<std::size_t>(row)] =
-                reinterpret_cast<unsigned char*>(ring + static_cast<std::size_t>((first + row) % ringRows) *
-                                                                  static_cast<std::size_t>(width));
-        if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count); status != PngRowReader::Status::Ready) {
-            stop(-1);
-            return PngFailure(reader, status);
-        }
-        progress.Report(reader.PixelsRead(), pixels);
-        rowsReady.store(first + count, std::memory_order_release);
-        rowsReady.notify_all();
-    }
-    stop(height);
-    ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
-    if (!encoded) return PictureJobResult{PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
-    if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
-    return CommitPictureOutput(writer, control);
-}
-
-// PNG output: the bands are converted and deflated on every core while the picture
-// is still being read (a PNG source tells the writer each band it finished), and go
-// to the file as they come, with no copy of the whole file.
+// PNG output of a source that is not read in a ring: the bands are converted and
+// deflated on every core while the picture is still being read (an interlaced PNG
+// tells the writer each band its last pass finished), and go to the file as they
+// come, with no copy of the whole file.
 PictureJobResult ConvertToPng(const QString& source, const QString& output, int type, const ConversionControl& control)
 {
     SafeFileWriter writer;
@@ -285,7 +178,6 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
     if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
         return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
     const BlindPixelConverter converter(type);
-    if (std::optional<PictureJobResult> done = ConvertPngThroughRing(source, writer, converter, control)) return *done;
     std::atomic<int> rowsReady{0};
     const uchar* encoding = nullptr;  // the pixels the encoder works on
     bool encoded = false;
@@ -356,51 +248,28 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
 
 QByteArray OutputPictureFormat(const QString& output)
 {
-    const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
     // Written by our own code: asking Qt would load every image plugin and the
     // libraries behind them, a good part of a large PNG's conversion time.
-    if (suffix == "bmp" || suffix == "png") return suffix;
+    if (QByteArray own = OwnOutputFormat(output); !own.isEmpty()) return own;
+    const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
     return suffix;
 }
 
 PictureJobResult CheckPictureJob(const QString& source, const QString& output)
 {
-    struct stat sourceInfo {};
-    if (::stat(QFile::encodeName(source).constData(), &sourceInfo) != 0)
-        return {PictureJobStatus::MissingSource, source};
-    if (!S_ISREG(sourceInfo.st_mode)) return {PictureJobStatus::SourceNotAFile, KindOfFile(sourceInfo.st_mode)};
-    if (OutputPictureFormat(output).isEmpty())
-        return {PictureJobStatus::UnknownFormat, QFileInfo(output).suffix()};
-    struct stat outputInfo {};
-    if (::stat(QFile::encodeName(output).constData(), &outputInfo) == 0 && outputInfo.st_dev == sourceInfo.st_dev &&
-        outputInfo.st_ino == sourceInfo.st_ino)
-        return {PictureJobStatus::SameFile, output};
-    return {};
-}
-
-PictureJobResult CommitPictureOutput(SafeFileWriter& writer, const ConversionControl& control)
-{
-    if (control.atCommit) control.atCommit(CommitPoint::BeforeRename);
-    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};  // the writer drops its temporary file
-    std::string error;
-    if (!writer.Commit(&error)) return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
-    if (control.atCommit) control.atCommit(CommitPoint::AfterRename);
-    return {};
+    return CheckPictureJob(source, output, OutputPictureFormat(output));
 }
 
 PictureJobResult ConvertPictureFile(const QString& source, const QString& output, int type,
                                     const ConversionControl& control)
 {
+    if (std::optional<PictureJobResult> done = ConvertPictureInBands(source, output, type, control)) return *done;
     if (PictureJobResult check = CheckPictureJob(source, output); check.status != PictureJobStatus::Done) return check;
     // A conversion killed midway left its temporary file, as large as the output.
     RemoveStaleTemporaryFiles(std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
     const QByteArray format = OutputPictureFormat(output);
     const bool bmp = format == "bmp";
-    if (bmp) {
-        if (std::optional<PictureJobResult> done = ConvertJpegToBmp(source, output, type, control)) return *done;
-    }
-
     if (format == "png") return ConvertToPng(source, output, type, control);
 
     QImage image;

@@ -17,29 +17,6 @@ namespace pigmora {
 
 namespace {
 
-// Rows per band: two JPEG block rows, 1/4 MB for a 4000-pixel row; a cancel is seen
-// within one band.
-constexpr int kBandRows = 16;
-
-// What a reader's failure means for the job.
-PictureJobResult Failure(const JpegRowReader& reader, JpegRowReader::Status status)
-{
-    return {status == JpegRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
-            QString::fromStdString(reader.Message())};
-}
-
-// Opens the source. False when there is nothing to read: `outcome` then holds the
-// job's failure, or stays empty for a file this reader leaves to Qt.
-bool Open(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
-          std::optional<PictureJobResult>& outcome)
-{
-    reader.SetMemoryLimit(kPictureMemoryLimit);
-    const JpegRowReader::Status status = reader.Open(QFile::encodeName(source).toStdString(), pixels);
-    if (status == JpegRowReader::Status::Ready) return true;
-    if (status != JpegRowReader::Status::NotJpeg) outcome = Failure(reader, status);
-    return false;
-}
-
 struct Band {
     std::vector<unsigned char> bytes;  // the rows bottom-up, as they stand in the file
     int first = 0;                     // top row of the picture in the band
@@ -48,11 +25,27 @@ struct Band {
 
 }  // namespace
 
+PictureJobResult JpegFailure(const JpegRowReader& reader, JpegRowReader::Status status)
+{
+    return {status == JpegRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
+            QString::fromStdString(reader.Message())};
+}
+
+bool OpenJpegSource(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
+                    std::optional<PictureJobResult>& outcome)
+{
+    reader.SetMemoryLimit(kPictureMemoryLimit);
+    const JpegRowReader::Status status = reader.Open(QFile::encodeName(source).toStdString(), pixels);
+    if (status == JpegRowReader::Status::Ready) return true;
+    if (status != JpegRowReader::Status::NotJpeg) outcome = JpegFailure(reader, status);
+    return false;
+}
+
 std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QString& output, int type,
                                                  const ConversionControl& control)
 {
     JpegRowReader reader;
-    if (std::optional<PictureJobResult> outcome; !Open(reader, source, JpegRowReader::Pixels::Bgr, outcome))
+    if (std::optional<PictureJobResult> outcome; !OpenJpegSource(reader, source, JpegRowReader::Pixels::Bgr, outcome))
         return outcome;
     const int width = reader.Width();
     const int height = reader.Height();
@@ -156,7 +149,7 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
                 rows[row] = band->bytes.data() + static_cast<std::size_t>(band->rows - 1 - row) * stride;
             if (const JpegRowReader::Status status = reader.ReadRows(rows, band->rows);
                 status != JpegRowReader::Status::Ready) {
-                result = Failure(reader, status);
+                result = JpegFailure(reader, status);
                 break;
             }
             ++next;
@@ -193,31 +186,6 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     result = CommitPictureOutput(writer, control);
     if (result.status == PictureJobStatus::Done && control.progress && reported < 100) control.progress(100);
     return result;
-}
-
-std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control)
-{
-    JpegRowReader reader;
-    if (std::optional<PictureJobResult> outcome; !Open(reader, source, JpegRowReader::Pixels::Bgrx, outcome))
-        return outcome;
-    const auto pictureBytes = static_cast<std::uint64_t>(reader.Width()) * static_cast<std::uint64_t>(reader.Height()) * 4;
-    QImage rows;
-    if (pictureBytes <= kPictureMemoryLimit) rows = QImage(reader.Width(), reader.Height(), QImage::Format_RGB32);
-    if (rows.isNull())
-        return PictureJobResult{PictureJobStatus::TooLarge,
-                                QStringLiteral("%1 x %2 pixels").arg(reader.Width()).arg(reader.Height())};
-    ProgressShare progress(control.progress, 0, 100);
-    for (int first = 0; first < rows.height(); first += kBandRows) {
-        if (control.cancel != nullptr && control.cancel->load()) return PictureJobResult{PictureJobStatus::Cancelled, {}};
-        unsigned char* band[kBandRows];
-        const int count = std::min(kBandRows, rows.height() - first);
-        for (int row = 0; row < count; ++row) band[row] = rows.scanLine(first + row);
-        if (const JpegRowReader::Status status = reader.ReadRows(band, count); status != JpegRowReader::Status::Ready)
-            return Failure(reader, status);
-        progress.Report(static_cast<std::uint64_t>(first + count), static_cast<std::uint64_t>(rows.height()));
-    }
-    image = std::move(rows);
-    return PictureJobResult{};
 }
 
 }  // namespace pigmora

@@ -4,10 +4,10 @@
 // output file by the other cores while the next band decodes, so the conversion
 // hides behind the decoding and the whole picture is never in memory.
 
-#include <QImage>
 #include <optional>
 
-#include "app/tools/BlindPictureConversion.h"
+#include "app/tools/JpegRowReader.h"
+#include "app/tools/PictureJob.h"
 
 namespace pigmora {
 
@@ -17,10 +17,13 @@ namespace pigmora {
 std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QString& output, int type,
                                                  const ConversionControl& control);
 
-// For the other outputs: the whole picture as 32-bit pixels, read by the same
-// reader, so every output takes and refuses the same JPEG files; a cancel is seen
-// and the progress (0..100 of the reading) reported while it decodes. Empty when the
-// source is left to Qt.
-std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control);
+// What a reader's failure means for the job.
+PictureJobResult JpegFailure(const JpegRowReader& reader, JpegRowReader::Status status);
+
+// Opens the source with the memory limit of every picture job. False when there is
+// nothing to read: `outcome` then holds the job's failure, or stays empty for a file
+// this reader leaves to Qt.
+bool OpenJpegSource(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
+                    std::optional<PictureJobResult>& outcome);
 
 }  // namespace pigmora

@@ -115,11 +115,12 @@ start_display() {
 
 # --- the program -----------------------------------------------------------------
 
-# make_folder NAME: a program folder with its own copy of the program and of the data
-# that ships beside it (the tips, the guide), as a portable copy has.
+# make_folder NAME: a program folder with its own copy of the program, its module and
+# the data that ships beside it (the tips, the guide), as a portable copy has.
 make_folder() {
   mkdir -p "$work/$1"
   cp "$program" "$work/$1/pigmora"
+  cp "$(dirname "$program")/libpigmora-gui.so" "$work/$1/"
   local data
   for data in todaytip.ini guide; do
     [ -e "$(dirname "$program")/$data" ] && cp -r "$(dirname "$program")/$data" "$work/$1/"

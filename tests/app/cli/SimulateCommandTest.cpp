@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,15 +61,19 @@ private slots:
         cut.write(whole.read(whole.size() / 2));
     }
 
+    // A PNG to a BMP goes through the whole picture, a PNG to a PNG in bands.
     void convertsUnderEachType_data()
     {
         QTest::addColumn<QString>("typeArgument");
         QTest::addColumn<int>("type");
-        for (int type = 1; type <= 8; ++type) {
-            const std::string_view name = BlindTypeName(type);
-            const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-            QTest::newRow(qPrintable(text)) << text << type;
-            QTest::newRow(qPrintable(QString::number(type))) << QString::number(type) << type;
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"bmp", "png"}) {
+            for (int type = 1; type <= 8; ++type) {
+                const std::string_view name = BlindTypeName(type);
+                const QString text = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+                QTest::addRow("%s %s", qPrintable(text), format) << text << type << QString::fromLatin1(format);
+                QTest::addRow("%d %s", type, format) << QString::number(type) << type << QString::fromLatin1(format);
+            }
         }
     }
 
@@ -76,12 +81,13 @@ private slots:
     {
         QFETCH(QString, typeArgument);
         QFETCH(int, type);
-        const QString output = Path(QStringLiteral("out-%1.bmp").arg(typeArgument));
+        QFETCH(QString, format);
+        const QString output = Path(QStringLiteral("out-%1.%2").arg(typeArgument, format));
         const auto run = Simulate({typeArgument, input_, output});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
 
-        QImage result(output, "BMP");
+        QImage result(output, format.toLatin1().constData());
         QCOMPARE(result.size(), picture_.size());
         for (int y = 0; y < picture_.height(); ++y)
             for (int x = 0; x < picture_.width(); ++x)
@@ -107,6 +113,41 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(start.size()), start);
         QCOMPARE(QImage(output).size(), picture_.size());
+    }
+
+    // The jobs that go in bands never load the windows' module and its libraries, which
+    // take longer to load than a small picture takes to convert; the others do.
+    void loadsTheWindowsOnlyForWholePictures_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("loadsWindows");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("PNG to PNG") << "in.png" << "banded.png" << false << 0;
+        QTest::newRow("JPEG to BMP") << "in.jpg" << "banded.bmp" << false << 0;
+        QTest::newRow("PNG to BMP") << "in.png" << "whole.bmp" << true << 0;
+        QTest::newRow("JPEG to PNG") << "in.jpg" << "whole.png" << true << 0;
+        QTest::newRow("a cut PNG, told by the whole program") << "cut.png" << "failed.png" << true << 1;
+    }
+
+    void loadsTheWindowsOnlyForWholePictures()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, output);
+        QFETCH(bool, loadsWindows);
+        QFETCH(int, exitCode);
+        QVERIFY(picture_.save(Path(QStringLiteral("in.jpg")), "JPG", 100));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));  // each library as it loads
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PIGMORA_PROGRAM),
+                      {QStringLiteral("simulate"), QStringLiteral("2"), Path(source), Path(output)});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), exitCode);
+        const QByteArray loaded = process.readAllStandardError();
+        QCOMPARE(loaded.contains("libpigmora-gui.so"), loadsWindows);
+        QCOMPARE(loaded.contains("libQt6Widgets.so"), loadsWindows);
     }
 
     void neverReplacesItsInput_data()
