@@ -249,17 +249,25 @@ struct PngRowReader::State {
     // Warnings (a wrong checksum of an ancillary chunk, unknown text) leave the picture whole.
     static void Warning(png_structp, png_const_charp) {}
 
-    // Puts the next IDAT's data before the inflater when it has used up the last;
-    // false when there is none left.
-    friend bool FeedImageData(State& s)
+    // The checksum covers the chunk's type too, the four bytes before its data.
+    static bool ImageDataSound(const unsigned char* data, std::uint32_t length)
+    {
+        return crc32_gzip_refl(0, data - 4, std::uint64_t{length} + 4) == BigEndian(data + length);
+    }
+
+    // Puts the next IDAT's data before the inflater when it has used up the last. A
+    // chunk's checksum is tested before any of its bytes are used, as libpng does.
+    enum class Feed { More, NoneLeft, BadChecksum };
+    friend Feed FeedImageData(State& s)
     {
         while (s.inflater->avail_in == 0) {
-            if (s.nextData == s.imageData.size()) return false;
-            s.inflater->next_in = const_cast<unsigned char*>(s.imageData[s.nextData].first);
-            s.inflater->avail_in = s.imageData[s.nextData].second;
-            ++s.nextData;
+            if (s.nextData == s.imageData.size()) return Feed::NoneLeft;
+            const auto [data, length] = s.imageData[s.nextData++];
+            if (!ImageDataSound(data, length)) return Feed::BadChecksum;
+            s.inflater->next_in = const_cast<unsigned char*>(data);
+            s.inflater->avail_in = length;
         }
-        return true;
+        return Feed::More;
     }
 
     Status Fail(Status status, std::string text)
@@ -351,11 +359,10 @@ PngRowReader::Status PngRowReader::StartQuickPath()
     if (s.fileBitDepth != 8 || (type != PNG_COLOR_TYPE_RGB && type != PNG_COLOR_TYPE_RGB_ALPHA) ||
         png_get_interlace_type(s.png, s.info) != PNG_INTERLACE_NONE || png_get_valid(s.png, s.info, PNG_INFO_tRNS) != 0)
         return Status::Ready;  // libpng reads the rows
-    // The image data: IDAT chunks one after another, each with a sound checksum, as
-    // libpng requires. Anything else is left to libpng and its messages. The chunks
-    // were found inside the file when it was opened.
-    // Every IDAT's checksum is tested before the first row, so the whole file is read
-    // at once anyway: mapped with its pages, it costs no fault per page.
+    // The image data: IDAT chunks one after another, each checksum tested as the chunk
+    // comes to be inflated. Anything else is left to libpng and its messages. The
+    // chunks were found inside the file when it was opened. The file is mapped with
+    // its pages, so reading it costs no fault per page.
     void* mapping = ::mmap(nullptr, s.fileSize, PROT_READ, MAP_PRIVATE | MAP_POPULATE, ::fileno(s.file), 0);
     if (mapping == MAP_FAILED) return Status::Ready;
     s.mapped = static_cast<const unsigned char*>(mapping);
@@ -363,8 +370,6 @@ PngRowReader::Status PngRowReader::StartQuickPath()
         const unsigned char* chunk = s.mapped + at;
         const std::uint32_t length = BigEndian(chunk);
         if (std::memcmp(chunk + 4, "IDAT", 4) == 0) {
-            if (crc32_gzip_refl(0, chunk + 4, std::uint64_t{length} + 4) != BigEndian(chunk + 8 + length))
-                return s.Fail(Status::Damaged, "IDAT: CRC error");
             s.imageData.emplace_back(chunk + 8, length);
         } else if (!s.imageData.empty() || std::memcmp(chunk + 4, "IEND", 4) == 0) {
             break;
@@ -397,9 +402,11 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
     inflater.avail_out = static_cast<std::uint32_t>(bandSize);
     while (inflater.avail_out > 0) {
         // With the data used up, the inflater may still hold the last bits it read.
-        const bool more = FeedImageData(s);
+        const State::Feed fed = FeedImageData(s);
+        if (fed == State::Feed::BadChecksum) return s.Fail(Status::Damaged, "IDAT: CRC error");
         if (!Inflate(inflater))
-            return s.Fail(Status::Damaged, more ? "IDAT: invalid compressed data" : "Not enough image data");
+            return s.Fail(Status::Damaged,
+                          fed == State::Feed::More ? "IDAT: invalid compressed data" : "Not enough image data");
         if (inflater.avail_out > 0 && inflater.block_state == ISAL_BLOCK_FINISH)
             return s.Fail(Status::Damaged, "Not enough image data");
     }
@@ -462,10 +469,16 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
         while (inflater.block_state != ISAL_BLOCK_FINISH) {
             inflater.next_out = spare;
             inflater.avail_out = sizeof spare;
-            const bool more = FeedImageData(s);
+            const State::Feed fed = FeedImageData(s);
+            if (fed == State::Feed::BadChecksum) return s.Fail(Status::Damaged, "IDAT: CRC error");
             if (!Inflate(inflater))
-                return s.Fail(Status::Damaged, more ? "IDAT: invalid compressed data" : "IDAT: the image data ends too soon");
+                return s.Fail(Status::Damaged, fed == State::Feed::More ? "IDAT: invalid compressed data"
+                                                                        : "IDAT: the image data ends too soon");
         }
+        // Image data after the end of the stream is not used, but a damaged chunk is still refused.
+        for (; s.nextData < s.imageData.size(); ++s.nextData)
+            if (!State::ImageDataSound(s.imageData[s.nextData].first, s.imageData[s.nextData].second))
+                return s.Fail(Status::Damaged, "IDAT: CRC error");
         s.rowsReadInPass = 0;
         s.pass = 1;
     }

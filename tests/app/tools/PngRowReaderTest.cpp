@@ -141,7 +141,8 @@ private slots:
         const PngKind grey{PNG_COLOR_TYPE_GRAY, 8, false, false};
         for (const auto& [name, kind] : {std::pair{"RGB", rgb}, std::pair{"grey", grey}}) {
             for (const char* damage : {"a byte changed, checksum kept", "a byte changed, checksum mended",
-                                       "the Adler-32 left out", "the last row left out"})
+                                       "the Adler-32 left out", "the last row left out",
+                                       "a chunk after the stream, checksum wrong"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(name), QLatin1String(damage))))
                     << kind << QString::fromLatin1(damage);
         }
@@ -176,6 +177,8 @@ private slots:
         } else if (damage == QLatin1String("a byte changed, checksum mended")) {
             data[data.size() / 2] = static_cast<char>(data[data.size() / 2] ^ 0x10);
             crc = mendCrc("IDAT", data);
+        } else if (damage == QLatin1String("a chunk after the stream, checksum wrong")) {
+            // nothing changed in the first
         } else if (damage == QLatin1String("the Adler-32 left out")) {
             data.chop(4);
             crc = mendCrc("IDAT", data);
@@ -199,6 +202,12 @@ private slots:
         for (int i = 0; i < 4; ++i) lengthBytes[i] = static_cast<char>(static_cast<quint32>(data.size()) >> (24 - 8 * i));
         const qsizetype end = type + 4 + length(type - 4) + 4;
         file = file.left(type - 4) + lengthBytes + "IDAT" + data + crc + file.mid(end);
+        if (damage == QLatin1String("a chunk after the stream, checksum wrong")) {
+            // A sound chunk of one byte the stream has no use for, then a damaged one.
+            const QByteArray one("\0", 1);
+            file.insert(end, QByteArray("\0\0\0\1IDAT", 8) + one + mendCrc("IDAT", one) +
+                                 QByteArray("\0\0\0\1IDAT\0\0\0\0\0", 13));
+        }
         testing::WriteWholeFile(path, file);
 
         PngRowReader reader;
