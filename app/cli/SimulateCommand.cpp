@@ -39,6 +39,7 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
     const QString& input = args[1];
     const QString& output = args[2];
     const PictureJobResult result = ConvertPictureFile(input, output, *type);
+    const QString detail = QString::fromStdString(result.detail);
     switch (result.status) {
     case PictureJobStatus::Done:
     case PictureJobStatus::Cancelled:  // nothing here cancels
@@ -47,7 +48,7 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
         err << "pigmora simulate: no such file: " << input << '\n';
         break;
     case PictureJobStatus::SourceNotAFile:
-        err << "pigmora simulate: " << input << " is " << result.detail << ", not a picture file\n";
+        err << "pigmora simulate: " << input << " is " << detail << ", not a picture file\n";
         break;
     case PictureJobStatus::SameFile:
         err << "pigmora simulate: " << output << " is the input file itself; choose another output\n";
@@ -57,13 +58,13 @@ int Run(const QStringList& args, QTextStream&, QTextStream& err)
             << "\"; end OUTPUT in .bmp, .png, .jpg, .webp or .tif\n";
         break;
     case PictureJobStatus::Unreadable:
-        err << "pigmora simulate: cannot read " << input << " as a picture: " << result.detail << '\n';
+        err << "pigmora simulate: cannot read " << input << " as a picture: " << detail << '\n';
         break;
     case PictureJobStatus::TooLarge:
-        err << "pigmora simulate: " << input << " is too large for the memory (" << result.detail << ")\n";
+        err << "pigmora simulate: " << input << " is too large for the memory (" << detail << ")\n";
         break;
     case PictureJobStatus::CannotSave:
-        err << "pigmora simulate: cannot write " << output << ": " << result.detail << '\n';
+        err << "pigmora simulate: cannot write " << output << ": " << detail << '\n';
         break;
     }
     return 1;

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include <QString>
-
 #include "app/tools/BandedPictureConversion.h"
 #include "core/tools/BlindSimulation.h"
 
@@ -17,7 +15,7 @@ std::optional<int> SimulateInBands(int argc, char* argv[])
     const std::optional<int> type = ParseBlindType(argv[2]);
     if (!type) return std::nullopt;
     const std::optional<PictureJobResult> result =
-        ConvertPictureInBands(QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), *type);
+        ConvertPictureInBands(argv[3], argv[4], *type);
     if (!result || result->status != PictureJobStatus::Done) return std::nullopt;
     return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // `pigmora simulate TYPE INPUT OUTPUT` for a picture that goes in bands (a PNG to a
-// PNG, a JPEG to a BMP), run with Qt Core alone before the program loads the
-// libraries of its windows: loading them takes longer than some whole conversions.
+// PNG, a JPEG to a BMP), run before the program loads any Qt library: loading Qt and
+// the window libraries takes longer than some whole conversions.
 
 #include <optional>
 

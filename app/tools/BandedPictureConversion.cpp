@@ -1,7 +1,5 @@
 #include "app/tools/BandedPictureConversion.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -21,18 +19,17 @@ namespace {
 // once the writer has filtered them, so no page of a whole picture is touched (where
 // fresh pages are slow to come, as in virtual machines, they cost as much as the
 // decoding). Nothing when the source is no PNG or comes in passes.
-std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, const QString& output,
+std::optional<PictureJobResult> ConvertPngThroughRing(const std::string& source, const std::string& output,
                                                       int type, const ConversionControl& control)
 {
     PngRowReader reader;
     reader.SetMemoryLimit(kPictureMemoryLimit);
-    const PngRowReader::Status opened = reader.Open(QFile::encodeName(source).toStdString());
+    const PngRowReader::Status opened = reader.Open(source);
     if (opened == PngRowReader::Status::NotPng || (opened == PngRowReader::Status::Ready && reader.Interlaced()))
         return std::nullopt;
     if (opened != PngRowReader::Status::Ready) return PngFailure(reader, opened);
     SafeFileWriter writer;
-    if (std::string error; !writer.Open(QFile::encodeName(output).toStdString(), &error))
-        return PictureJobResult{PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    if (std::string error; !writer.Open(output, &error)) return PictureJobResult{PictureJobStatus::CannotSave, error};
     const BlindPixelConverter converter(type);
     const int width = reader.Width();
     const int height = reader.Height();
@@ -97,7 +94,7 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, con
     }
     stop(height);
     ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
-    if (!encoded) return PictureJobResult{PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+    if (!encoded) return PictureJobResult{PictureJobStatus::TooLarge, "no memory for the output file"};
     if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
     return CommitPictureOutput(writer, control);
 }
@@ -107,18 +104,16 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const QString& source, con
 PictureJobResult PngFailure(const PngRowReader& reader, PngRowReader::Status status)
 {
     return {status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
-            QString::fromStdString(reader.Message())};
+            reader.Message()};
 }
 
-std::optional<PictureJobResult> ConvertPictureInBands(const QString& source, const QString& output, int type,
+std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output, int type,
                                                       const ConversionControl& control)
 {
-    const QByteArray format = OwnOutputFormat(output);
-    if (format.isEmpty()) return std::nullopt;
-    if (PictureJobResult check = CheckPictureJob(source, output, format); check.status != PictureJobStatus::Done)
-        return check;
-    // A conversion killed midway left its temporary file, as large as the output.
-    RemoveStaleTemporaryFiles(std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
+    const std::string format = OwnOutputFormat(output);
+    if (format.empty()) return std::nullopt;
+    if (PictureJobResult start = StartPictureJob(source, output, format); start.status != PictureJobStatus::Done)
+        return start;
     if (format == "png") return ConvertPngThroughRing(source, output, type, control);
     return ConvertJpegToBmp(source, output, type, control);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The picture conversions that never hold the whole picture: a PNG that is not
 // interlaced to a PNG, through a ring of rows that the encoder empties while the
-// reader fills it, and a JPEG to a BMP, band by band. Both need Qt Core alone, so
-// `pigmora simulate` runs them without loading the libraries of the windows.
+// reader fills it, and a JPEG to a BMP, band by band. Neither needs Qt, so
+// `pigmora simulate` runs them without loading any Qt library.
 
 #include <optional>
 
@@ -15,7 +15,7 @@ namespace pigmora {
 // folder removed, converted and written the safe way; the same result, file and
 // failures as ConvertPictureFile. Empty when the output is no PNG or BMP, or its
 // source is no picture that goes in bands to it: nothing was written then.
-std::optional<PictureJobResult> ConvertPictureInBands(const QString& source, const QString& output, int type,
+std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output, int type,
                                                       const ConversionControl& control = {});
 
 // What a PNG reader's failure means for the job.

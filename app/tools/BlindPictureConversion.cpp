@@ -61,7 +61,7 @@ struct RowFollower {
 std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control)
 {
     JpegRowReader reader;
-    if (std::optional<PictureJobResult> outcome; !OpenJpegSource(reader, source, JpegRowReader::Pixels::Bgrx, outcome))
+    if (std::optional<PictureJobResult> outcome; !OpenJpegSource(reader, QFile::encodeName(source).toStdString(), JpegRowReader::Pixels::Bgrx, outcome))
         return outcome;
     QImage rows;
     if (FitsInMemory(reader.Width(), reader.Height()))
@@ -123,14 +123,14 @@ std::optional<PictureJobResult> ReadPngPicture(const QString& source, QImage& im
 PictureJobResult ReadPictureWithQt(const QString& source, QImage& image)
 {
     QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) return {PictureJobStatus::Unreadable, file.errorString()};
-    if (file.size() == 0) return {PictureJobStatus::Unreadable, QStringLiteral("the file is empty")};
+    if (!file.open(QIODevice::ReadOnly)) return {PictureJobStatus::Unreadable, file.errorString().toStdString()};
+    if (file.size() == 0) return {PictureJobStatus::Unreadable, "the file is empty"};
     // Mapped, not read: only the pages the check and the decoder touch come in.
     const uchar* mapped = file.map(0, file.size());
-    if (mapped == nullptr) return {PictureJobStatus::Unreadable, file.errorString()};
+    if (mapped == nullptr) return {PictureJobStatus::Unreadable, file.errorString().toStdString()};
     const auto* bytes = reinterpret_cast<const char*>(mapped);
     if (IsTruncatedPicture(std::string_view(bytes, static_cast<std::size_t>(file.size()))))
-        return {PictureJobStatus::Unreadable, QStringLiteral("the file ends before the picture does")};
+        return {PictureJobStatus::Unreadable, "the file ends before the picture does"};
     const QByteArray data = QByteArray::fromRawData(bytes, static_cast<qsizetype>(file.size()));
     QBuffer buffer;
     buffer.setData(data);
@@ -147,7 +147,7 @@ PictureJobResult ReadPictureWithQt(const QString& source, QImage& image)
         image = QImage(size, QImage::Format_RGB32);
         if (image.isNull()) return TooLarge(size.width(), size.height());
     }
-    if (!reader.read(&image)) return {PictureJobStatus::Unreadable, reader.errorString()};
+    if (!reader.read(&image)) return {PictureJobStatus::Unreadable, reader.errorString().toStdString()};
     return {};
 }
 
@@ -162,7 +162,7 @@ PictureJobResult ReadPicture(const QString& source, bool keepAlpha, QImage& imag
     const QImage::Format format = keepAlpha && image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (image.format() != format) {
         image.convertTo(format);
-        if (image.isNull()) return {PictureJobStatus::TooLarge, QStringLiteral("no memory to convert the pixels")};
+        if (image.isNull()) return {PictureJobStatus::TooLarge, "no memory to convert the pixels"};
     }
     return {};
 }
@@ -175,8 +175,7 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
 {
     SafeFileWriter writer;
     std::string error;
-    if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
-        return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    if (!writer.Open(QFile::encodeName(output).toStdString(), &error)) return {PictureJobStatus::CannotSave, error};
     const BlindPixelConverter converter(type);
     std::atomic<int> rowsReady{0};
     const uchar* encoding = nullptr;  // the pixels the encoder works on
@@ -238,7 +237,7 @@ PictureJobResult ConvertToPng(const QString& source, const QString& output, int 
     if (encoding == nullptr || !encode) start(image, image.format() == QImage::Format_ARGB32);  // read whole
     finish(image.height());
     ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
-    if (!encoded) return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+    if (!encoded) return {PictureJobStatus::TooLarge, "no memory for the output file"};
     image = QImage();
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
     return CommitPictureOutput(writer, control);
@@ -250,7 +249,8 @@ QByteArray OutputPictureFormat(const QString& output)
 {
     // Written by our own code: asking Qt would load every image plugin and the
     // libraries behind them, a good part of a large PNG's conversion time.
-    if (QByteArray own = OwnOutputFormat(output); !own.isEmpty()) return own;
+    if (const std::string own = OwnOutputFormat(QFile::encodeName(output).toStdString()); !own.empty())
+        return QByteArray::fromStdString(own);
     const QByteArray suffix = QFileInfo(output).suffix().toLower().toLatin1();
     if (suffix.isEmpty() || !QImageWriter::supportedImageFormats().contains(suffix)) return {};
     return suffix;
@@ -258,17 +258,20 @@ QByteArray OutputPictureFormat(const QString& output)
 
 PictureJobResult CheckPictureJob(const QString& source, const QString& output)
 {
-    return CheckPictureJob(source, output, OutputPictureFormat(output));
+    return CheckPictureJob(QFile::encodeName(source).toStdString(), QFile::encodeName(output).toStdString(),
+                           OutputPictureFormat(output).toStdString());
 }
 
 PictureJobResult ConvertPictureFile(const QString& source, const QString& output, int type,
                                     const ConversionControl& control)
 {
-    if (std::optional<PictureJobResult> done = ConvertPictureInBands(source, output, type, control)) return *done;
-    if (PictureJobResult check = CheckPictureJob(source, output); check.status != PictureJobStatus::Done) return check;
-    // A conversion killed midway left its temporary file, as large as the output.
-    RemoveStaleTemporaryFiles(std::filesystem::path(QFile::encodeName(QFileInfo(output).absolutePath()).toStdString()));
+    const std::string sourceFile = QFile::encodeName(source).toStdString();
+    const std::string outputFile = QFile::encodeName(output).toStdString();
+    if (std::optional<PictureJobResult> done = ConvertPictureInBands(sourceFile, outputFile, type, control)) return *done;
     const QByteArray format = OutputPictureFormat(output);
+    if (PictureJobResult start = StartPictureJob(sourceFile, outputFile, format.toStdString());
+        start.status != PictureJobStatus::Done)
+        return start;
     const bool bmp = format == "bmp";
     if (format == "png") return ConvertToPng(source, output, type, control);
 
@@ -295,25 +298,24 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
     try {
         if (bmp) {
             bytes = EncodeBmp24(pixels, image.width(), image.height());
-            if (bytes.empty()) return {PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
+            if (bytes.empty()) return {PictureJobStatus::CannotSave, "too large for a BMP file"};
         } else {
             QByteArray encoded;
             QBuffer buffer(&encoded);
             buffer.open(QIODevice::WriteOnly);
             QImageWriter writer(&buffer, format);
-            if (!writer.write(image)) return {PictureJobStatus::CannotSave, writer.errorString()};
+            if (!writer.write(image)) return {PictureJobStatus::CannotSave, writer.errorString().toStdString()};
             bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
         }
     } catch (const std::bad_alloc&) {
-        return {PictureJobStatus::TooLarge, QStringLiteral("no memory for the output file")};
+        return {PictureJobStatus::TooLarge, "no memory for the output file"};
     }
     image = QImage();  // give the pixels back before the write
     if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};
 
     SafeFileWriter writer;
     std::string error;
-    if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
-        return {PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    if (!writer.Open(QFile::encodeName(output).toStdString(), &error)) return {PictureJobStatus::CannotSave, error};
     writer.WriteAt(0, bytes);  // a failure here is reported by the commit
     return CommitPictureOutput(writer, control);
 }

@@ -56,7 +56,7 @@ void FitEnglishCaptions(Ui::ColorBlindnessTool& ui)
 QString FailureText(const PictureJobResult& result)
 {
     // What the reader or the file system said, where it said something.
-    const QString reason = result.detail.isEmpty() ? QString() : QStringLiteral("\n") + result.detail;
+    const QString reason = result.detail.empty() ? QString() : QStringLiteral("\n") + QString::fromStdString(result.detail);
     switch (result.status) {
     case PictureJobStatus::MissingSource: return ColorBlindnessTool::tr("來源路徑檔案不存在");
     case PictureJobStatus::SourceNotAFile:

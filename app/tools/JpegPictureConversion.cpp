@@ -1,6 +1,5 @@
 #include "app/tools/JpegPictureConversion.h"
 
-#include <QFile>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -28,20 +27,20 @@ struct Band {
 PictureJobResult JpegFailure(const JpegRowReader& reader, JpegRowReader::Status status)
 {
     return {status == JpegRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
-            QString::fromStdString(reader.Message())};
+            reader.Message()};
 }
 
-bool OpenJpegSource(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
+bool OpenJpegSource(JpegRowReader& reader, const std::string& source, JpegRowReader::Pixels pixels,
                     std::optional<PictureJobResult>& outcome)
 {
     reader.SetMemoryLimit(kPictureMemoryLimit);
-    const JpegRowReader::Status status = reader.Open(QFile::encodeName(source).toStdString(), pixels);
+    const JpegRowReader::Status status = reader.Open(source, pixels);
     if (status == JpegRowReader::Status::Ready) return true;
     if (status != JpegRowReader::Status::NotJpeg) outcome = JpegFailure(reader, status);
     return false;
 }
 
-std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QString& output, int type,
+std::optional<PictureJobResult> ConvertJpegToBmp(const std::string& source, const std::string& output, int type,
                                                  const ConversionControl& control)
 {
     JpegRowReader reader;
@@ -51,12 +50,11 @@ std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QS
     const int height = reader.Height();
     const std::string header = BmpHeader24(width, height);
     if (header.empty())
-        return PictureJobResult{PictureJobStatus::CannotSave, QStringLiteral("too large for a BMP file")};
+        return PictureJobResult{PictureJobStatus::CannotSave, "too large for a BMP file"};
 
     SafeFileWriter writer;
     std::string error;
-    if (!writer.Open(QFile::encodeName(output).toStdString(), &error))
-        return PictureJobResult{PictureJobStatus::CannotSave, QString::fromStdString(error)};
+    if (!writer.Open(output, &error)) return PictureJobResult{PictureJobStatus::CannotSave, error};
     writer.WriteAt(0, header);
 
     const BlindPixelConverter converter(type);

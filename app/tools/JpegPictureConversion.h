@@ -14,7 +14,7 @@ namespace pigmora {
 // The same result, file and failures as ConvertPictureFile for a BMP output.
 // Empty when the source is no JPEG this way reads (see JpegRowReader::Open); the
 // caller then reads it with Qt.
-std::optional<PictureJobResult> ConvertJpegToBmp(const QString& source, const QString& output, int type,
+std::optional<PictureJobResult> ConvertJpegToBmp(const std::string& source, const std::string& output, int type,
                                                  const ConversionControl& control);
 
 // What a reader's failure means for the job.
@@ -23,7 +23,7 @@ PictureJobResult JpegFailure(const JpegRowReader& reader, JpegRowReader::Status 
 // Opens the source with the memory limit of every picture job. False when there is
 // nothing to read: `outcome` then holds the job's failure, or stays empty for a file
 // this reader leaves to Qt.
-bool OpenJpegSource(JpegRowReader& reader, const QString& source, JpegRowReader::Pixels pixels,
+bool OpenJpegSource(JpegRowReader& reader, const std::string& source, JpegRowReader::Pixels pixels,
                     std::optional<PictureJobResult>& outcome);
 
 }  // namespace pigmora

@@ -1,12 +1,11 @@
 #pragma once
 // What a picture conversion job ends in, and the steps every way of converting
 // shares: the checks before it starts, the output written piece after piece, and the
-// commit. Qt Core alone, so that the program can run a job in bands without
-// loading the libraries of the windows.
+// commit. Free of Qt, so that the program can run a job in bands without loading
+// any Qt library. Paths are the bytes the file system names the files by.
 
-#include <QByteArray>
-#include <QString>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/tools/BlindPixelConversion.h"
@@ -29,7 +28,7 @@ enum class PictureJobStatus {
 
 struct PictureJobResult {
     PictureJobStatus status = PictureJobStatus::Done;
-    QString detail;  // for failures: what the reader or the file system said
+    std::string detail;  // for failures: what the reader or the file system said, UTF-8
 };
 
 // The most memory one picture may take as 32-bit pixels, and libjpeg for its work.
@@ -41,15 +40,22 @@ inline constexpr int kBandRows = 16;
 // The share of the progress bar that reading the picture takes.
 inline constexpr int kReadPercent = 50;
 
+// The extension of the path's file name: what follows its last dot, as it stands.
+std::string FileSuffix(const std::string& path);
+
 // "bmp" or "png" when the output's extension names one of the formats our own
 // encoders write, in any case; else empty.
-QByteArray OwnOutputFormat(const QString& output);
+std::string OwnOutputFormat(const std::string& output);
 
 // What can be said before converting to `format` (empty when no encoder writes the
 // output's extension): the source is a regular file, the format is known, and the
 // output is not the source itself (the same file by device and inode, so links and
 // other spellings of the path count). Done when the job may start.
-PictureJobResult CheckPictureJob(const QString& source, const QString& output, const QByteArray& format);
+PictureJobResult CheckPictureJob(const std::string& source, const std::string& output, const std::string& format);
+
+// CheckPictureJob, and once the job may start, the temporary files that conversions
+// killed midway left in the output's folder removed: each is as large as an output.
+PictureJobResult StartPictureJob(const std::string& source, const std::string& output, const std::string& format);
 
 bool Cancelled(const ConversionControl& control);
 PictureJobResult TooLarge(std::int64_t width, std::int64_t height);

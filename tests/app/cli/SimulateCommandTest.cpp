@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(QImage(output).size(), picture_.size());
     }
 
-    // The jobs that go in bands never load the windows' module and its libraries, which
-    // take longer to load than a small picture takes to convert; the others do.
+    // The jobs that go in bands load neither the windows' module nor any Qt library,
+    // which take longer to load than a small picture takes to convert; the others do.
     void loadsTheWindowsOnlyForWholePictures_data()
     {
         QTest::addColumn<QString>("source");
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(process.exitCode(), exitCode);
         const QByteArray loaded = process.readAllStandardError();
         QCOMPARE(loaded.contains("libpigmora-gui.so"), loadsWindows);
-        QCOMPARE(loaded.contains("libQt6Widgets.so"), loadsWindows);
+        QCOMPARE(loaded.contains("libQt6Core.so"), loadsWindows);
     }
 
     void neverReplacesItsInput_data()

@@ -132,7 +132,7 @@ private slots:
             WriteWholeFile(output, kOldOutput);
             const PictureJobResult result = ConvertPictureFile(source, output, 1);
             QCOMPARE(static_cast<int>(result.status), status);
-            QVERIFY(!result.detail.isEmpty());
+            QVERIFY(!result.detail.empty());
             QCOMPARE(ReadWholeFile(output), kOldOutput);
         }
         QCOMPARE(Temporaries(), QStringList());
@@ -360,7 +360,7 @@ private slots:
         const QString output = Path(QStringLiteral("never-written.bmp"));
         const PictureJobResult result = ConvertPictureFile(Path(name), output, 1);
         QCOMPARE(result.status, PictureJobStatus::SourceNotAFile);
-        QCOMPARE(result.detail, kind);
+        QCOMPARE(QString::fromStdString(result.detail), kind);
         QVERIFY(!QFile::exists(output));
     }
 

@@ -106,7 +106,8 @@ private slots:
         const QString output = Path(QStringLiteral("out.bmp"));
         ConversionControl control;
         control.threads = threads;
-        const std::optional<PictureJobResult> result = ConvertJpegToBmp(source, output, type, control);
+        const std::optional<PictureJobResult> result = ConvertJpegToBmp(
+            QFile::encodeName(source).toStdString(), QFile::encodeName(output).toStdString(), type, control);
         QVERIFY(result.has_value());  // read a band at a time, not handed to Qt
         QCOMPARE(result->status, PictureJobStatus::Done);
 
@@ -128,7 +129,9 @@ private slots:
         const QString turned = Path(QStringLiteral("turned.jpg"));
         WriteWholeFile(turned, WithExifOrientation(ReadWholeFile(plain), 6));  // 6: turn a quarter clockwise
         const QString output = Path(QStringLiteral("turned.bmp"));
-        QVERIFY(!ConvertJpegToBmp(turned, output, 1, {}).has_value());  // left to Qt's reader
+        // Left to Qt's reader.
+        QVERIFY(!ConvertJpegToBmp(QFile::encodeName(turned).toStdString(), QFile::encodeName(output).toStdString(), 1, {})
+                     .has_value());
         QCOMPARE(ConvertPictureFile(turned, output, 1).status, PictureJobStatus::Done);
         QCOMPARE(QImage(output).size(), QSize(8, 24));
         QCOMPARE(QImage(output).convertToFormat(QImage::Format_RGB32), Expected(turned, 1));
@@ -161,7 +164,7 @@ private slots:
             WriteWholeFile(output, "an older picture");
             const PictureJobResult result = ConvertPictureFile(broken, output, 2);
             QCOMPARE(result.status, PictureJobStatus::Unreadable);
-            QVERIFY(!result.detail.isEmpty());
+            QVERIFY(!result.detail.empty());
             QCOMPARE(ReadWholeFile(output), QByteArray("an older picture"));
         }
         QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList());
