@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     // A picture that goes in bands is converted before the window libraries load.
-    if (const std::optional<int> status = pigmora::cli::SimulateInBands(argc, argv)) return *status;
+    if (const std::optional<int> status = pigmora::cli::SimulateInBands(argc, argv))
+        return *status;
     return pigmora::platform::RunProgramModule(argc, argv);
 }

@@ -24,7 +24,8 @@ int RunProgramModule(int argc, char* argv[])
     };
     std::string failure;
     for (const std::filesystem::path& place : places) {
-        if (!std::filesystem::exists(place, error)) continue;
+        if (!std::filesystem::exists(place, error))
+            continue;
         // Symbols are bound as they are first called: most of the module's calls are
         // never made in one run.
         void* module = ::dlopen(place.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -40,7 +41,8 @@ int RunProgramModule(int argc, char* argv[])
         }
         return entry(argc, argv);
     }
-    if (failure.empty()) failure = places[0].string() + " and " + places[1].string() + " are missing";
+    if (failure.empty())
+        failure = places[0].string() + " and " + places[1].string() + " are missing";
     std::fprintf(stderr, "pigmora: cannot load the program's windows and commands: %s\n", failure.c_str());
     return 1;
 }

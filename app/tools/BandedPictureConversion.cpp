@@ -25,20 +25,25 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const std::string& source,
     PngRowReader reader;
     reader.SetMemoryLimit(kPictureMemoryLimit);
     const PngRowReader::Status opened = reader.Open(source);
-    if (opened == PngRowReader::Status::NotPng || (opened == PngRowReader::Status::Ready && reader.Interlaced()))
+    if (opened == PngRowReader::Status::NotPng ||
+        (opened == PngRowReader::Status::Ready && reader.Interlaced()))
         return std::nullopt;
-    if (opened != PngRowReader::Status::Ready) return PngFailure(reader, opened);
+    if (opened != PngRowReader::Status::Ready)
+        return PngFailure(reader, opened);
     SafeFileWriter writer;
-    if (std::string error; !writer.Open(output, &error)) return PictureJobResult{PictureJobStatus::CannotSave, error};
+    if (std::string error; !writer.Open(output, &error))
+        return PictureJobResult{PictureJobStatus::CannotSave, error};
     const BlindPixelConverter converter(type);
     const int width = reader.Width();
     const int height = reader.Height();
     const unsigned threads = WorkerThreads(control.threads);
     // Room for every thread's band, and as many again for the reader to run ahead.
     const int ringRows = std::min(height, kPngBandRows * static_cast<int>(2 * threads + 2));
-    const PrefaultedMemory ringMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(ringRows) * 4);
+    const PrefaultedMemory ringMemory(static_cast<std::size_t>(width) * static_cast<std::size_t>(ringRows) *
+                                      4);
     std::uint32_t* const ring = ringMemory.words();
-    if (ring == nullptr) return TooLarge(width, height);
+    if (ring == nullptr)
+        return TooLarge(width, height);
 
     std::atomic<int> rowsReady{0};
     std::atomic<int> rowsReleased{0};
@@ -48,7 +53,9 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const std::string& source,
     options.rowsReady = &rowsReady;
     options.ringRows = ringRows;
     options.rowsReleased = &rowsReleased;
-    options.transform = [&converter](std::uint32_t* row, std::size_t count) { converter.Convert(row, count); };
+    options.transform = [&converter](std::uint32_t* row, std::size_t count) {
+        converter.Convert(row, count);
+    };
     bool encoded = false;
     PiecesInOrder pieces{writer};
     std::thread encoder;
@@ -81,10 +88,10 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const std::string& source,
              released = rowsReleased.load(std::memory_order_acquire))
             rowsReleased.wait(released, std::memory_order_acquire);
         for (int row = 0; row < count; ++row)
-            lines[static_cast<std::size_t>(row)] =
-                reinterpret_cast<unsigned char*>(ring + static_cast<std::size_t>((first + row) % ringRows) *
-                                                                  static_cast<std::size_t>(width));
-        if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count); status != PngRowReader::Status::Ready) {
+            lines[static_cast<std::size_t>(row)] = reinterpret_cast<unsigned char*>(
+                ring + static_cast<std::size_t>((first + row) % ringRows) * static_cast<std::size_t>(width));
+        if (const PngRowReader::Status status = reader.ReadRows(lines.data(), count);
+            status != PngRowReader::Status::Ready) {
             stop(-1);
             return PngFailure(reader, status);
         }
@@ -94,8 +101,10 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const std::string& source,
     }
     stop(height);
     ProgressShare(control.progress, kReadPercent, 100).Report(1, 1);
-    if (!encoded) return PictureJobResult{PictureJobStatus::TooLarge, "no memory for the output file"};
-    if (Cancelled(control)) return PictureJobResult{PictureJobStatus::Cancelled, {}};
+    if (!encoded)
+        return PictureJobResult{PictureJobStatus::TooLarge, "no memory for the output file"};
+    if (Cancelled(control))
+        return PictureJobResult{PictureJobStatus::Cancelled, {}};
     return CommitPictureOutput(writer, control);
 }
 
@@ -103,18 +112,22 @@ std::optional<PictureJobResult> ConvertPngThroughRing(const std::string& source,
 
 PictureJobResult PngFailure(const PngRowReader& reader, PngRowReader::Status status)
 {
-    return {status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge : PictureJobStatus::Unreadable,
+    return {status == PngRowReader::Status::OutOfMemory ? PictureJobStatus::TooLarge
+                                                        : PictureJobStatus::Unreadable,
             reader.Message()};
 }
 
-std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output, int type,
-                                                      const ConversionControl& control)
+std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output,
+                                                      int type, const ConversionControl& control)
 {
     const std::string format = OwnOutputFormat(output);
-    if (format.empty()) return std::nullopt;
-    if (PictureJobResult start = StartPictureJob(source, output, format); start.status != PictureJobStatus::Done)
+    if (format.empty())
+        return std::nullopt;
+    if (PictureJobResult start = StartPictureJob(source, output, format);
+        start.status != PictureJobStatus::Done)
         return start;
-    if (format == "png") return ConvertPngThroughRing(source, output, type, control);
+    if (format == "png")
+        return ConvertPngThroughRing(source, output, type, control);
     return ConvertJpegToBmp(source, output, type, control);
 }
 

@@ -15,8 +15,8 @@ namespace pigmora {
 // folder removed, converted and written the safe way; the same result, file and
 // failures as ConvertPictureFile. Empty when the output is no PNG or BMP, or its
 // source is no picture that goes in bands to it: nothing was written then.
-std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output, int type,
-                                                      const ConversionControl& control = {});
+std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output,
+                                                      int type, const ConversionControl& control = {});
 
 // What a PNG reader's failure means for the job.
 PictureJobResult PngFailure(const PngRowReader& reader, PngRowReader::Status status);

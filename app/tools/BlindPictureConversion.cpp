@@ -61,7 +61,8 @@ struct RowFollower {
 std::optional<PictureJobResult> ReadJpegPicture(const QString& source, QImage& image, const ConversionControl& control)
 {
     JpegRowReader reader;
-    if (std::optional<PictureJobResult> outcome; !OpenJpegSource(reader, QFile::encodeName(source).toStdString(), JpegRowReader::Pixels::Bgrx, outcome))
+    std::optional<PictureJobResult> outcome;
+    if (!OpenJpegSource(reader, QFile::encodeName(source).toStdString(), JpegRowReader::Pixels::Bgrx, outcome))
         return outcome;
     QImage rows;
     if (FitsInMemory(reader.Width(), reader.Height()))
@@ -267,7 +268,8 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
 {
     const std::string sourceFile = QFile::encodeName(source).toStdString();
     const std::string outputFile = QFile::encodeName(output).toStdString();
-    if (std::optional<PictureJobResult> done = ConvertPictureInBands(sourceFile, outputFile, type, control)) return *done;
+    if (std::optional<PictureJobResult> done = ConvertPictureInBands(sourceFile, outputFile, type, control))
+        return *done;
     const QByteArray format = OutputPictureFormat(output);
     if (PictureJobResult start = StartPictureJob(sourceFile, outputFile, format.toStdString());
         start.status != PictureJobStatus::Done)

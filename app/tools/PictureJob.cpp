@@ -15,10 +15,14 @@ namespace {
 
 std::string KindOfFile(mode_t mode)
 {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
     return "not a regular file";
 }
 
@@ -28,7 +32,8 @@ std::string FileSuffix(const std::string& path)
 {
     const std::size_t name = path.rfind('/');
     const std::size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (name != std::string::npos && dot < name)) return {};
+    if (dot == std::string::npos || (name != std::string::npos && dot < name))
+        return {};
     return path.substr(dot + 1);
 }
 
@@ -40,12 +45,16 @@ std::string OwnOutputFormat(const std::string& output)
     return suffix == "bmp" || suffix == "png" ? suffix : std::string();
 }
 
-PictureJobResult CheckPictureJob(const std::string& source, const std::string& output, const std::string& format)
+PictureJobResult CheckPictureJob(const std::string& source, const std::string& output,
+                                 const std::string& format)
 {
     struct stat sourceInfo {};
-    if (::stat(source.c_str(), &sourceInfo) != 0) return {PictureJobStatus::MissingSource, source};
-    if (!S_ISREG(sourceInfo.st_mode)) return {PictureJobStatus::SourceNotAFile, KindOfFile(sourceInfo.st_mode)};
-    if (format.empty()) return {PictureJobStatus::UnknownFormat, FileSuffix(output)};
+    if (::stat(source.c_str(), &sourceInfo) != 0)
+        return {PictureJobStatus::MissingSource, source};
+    if (!S_ISREG(sourceInfo.st_mode))
+        return {PictureJobStatus::SourceNotAFile, KindOfFile(sourceInfo.st_mode)};
+    if (format.empty())
+        return {PictureJobStatus::UnknownFormat, FileSuffix(output)};
     struct stat outputInfo {};
     if (::stat(output.c_str(), &outputInfo) == 0 && outputInfo.st_dev == sourceInfo.st_dev &&
         outputInfo.st_ino == sourceInfo.st_ino)
@@ -53,13 +62,15 @@ PictureJobResult CheckPictureJob(const std::string& source, const std::string& o
     return {};
 }
 
-PictureJobResult StartPictureJob(const std::string& source, const std::string& output, const std::string& format)
+PictureJobResult StartPictureJob(const std::string& source, const std::string& output,
+                                 const std::string& format)
 {
     PictureJobResult check = CheckPictureJob(source, output, format);
     if (check.status == PictureJobStatus::Done) {
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::absolute(output, error).parent_path();
-        if (!error) RemoveStaleTemporaryFiles(folder);
+        if (!error)
+            RemoveStaleTemporaryFiles(folder);
     }
     return check;
 }
@@ -76,11 +87,15 @@ PictureJobResult TooLarge(std::int64_t width, std::int64_t height)
 
 PictureJobResult CommitPictureOutput(SafeFileWriter& writer, const ConversionControl& control)
 {
-    if (control.atCommit) control.atCommit(CommitPoint::BeforeRename);
-    if (Cancelled(control)) return {PictureJobStatus::Cancelled, {}};  // the writer drops its temporary file
+    if (control.atCommit)
+        control.atCommit(CommitPoint::BeforeRename);
+    if (Cancelled(control))
+        return {PictureJobStatus::Cancelled, {}};  // the writer drops its temporary file
     std::string error;
-    if (!writer.Commit(&error)) return {PictureJobStatus::CannotSave, error};
-    if (control.atCommit) control.atCommit(CommitPoint::AfterRename);
+    if (!writer.Commit(&error))
+        return {PictureJobStatus::CannotSave, error};
+    if (control.atCommit)
+        control.atCommit(CommitPoint::AfterRename);
     return {};
 }
 

@@ -51,11 +51,13 @@ std::string OwnOutputFormat(const std::string& output);
 // output's extension): the source is a regular file, the format is known, and the
 // output is not the source itself (the same file by device and inode, so links and
 // other spellings of the path count). Done when the job may start.
-PictureJobResult CheckPictureJob(const std::string& source, const std::string& output, const std::string& format);
+PictureJobResult CheckPictureJob(const std::string& source, const std::string& output,
+                                 const std::string& format);
 
 // CheckPictureJob, and once the job may start, the temporary files that conversions
 // killed midway left in the output's folder removed: each is as large as an output.
-PictureJobResult StartPictureJob(const std::string& source, const std::string& output, const std::string& format);
+PictureJobResult StartPictureJob(const std::string& source, const std::string& output,
+                                 const std::string& format);
 
 bool Cancelled(const ConversionControl& control);
 PictureJobResult TooLarge(std::int64_t width, std::int64_t height);
