@@ -126,9 +126,18 @@ std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source,
     if (PictureJobResult start = StartPictureJob(source, output, format);
         start.status != PictureJobStatus::Done)
         return start;
+    return ConvertStartedJobInBands(source, output, format, type, control);
+}
+
+std::optional<PictureJobResult> ConvertStartedJobInBands(const std::string& source, const std::string& output,
+                                                         const std::string& format, int type,
+                                                         const ConversionControl& control)
+{
     if (format == "png")
         return ConvertPngThroughRing(source, output, type, control);
-    return ConvertJpegToBmp(source, output, type, control);
+    if (format == "bmp")
+        return ConvertJpegToBmp(source, output, type, control);
+    return std::nullopt;
 }
 
 }  // namespace pigmora

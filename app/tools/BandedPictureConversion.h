@@ -18,6 +18,12 @@ namespace pigmora {
 std::optional<PictureJobResult> ConvertPictureInBands(const std::string& source, const std::string& output,
                                                       int type, const ConversionControl& control = {});
 
+// The same for a job that StartPictureJob has let start, to `format` ("png" or
+// "bmp"); empty when the source does not go in bands to it.
+std::optional<PictureJobResult> ConvertStartedJobInBands(const std::string& source, const std::string& output,
+                                                         const std::string& format, int type,
+                                                         const ConversionControl& control);
+
 // What a PNG reader's failure means for the job.
 PictureJobResult PngFailure(const PngRowReader& reader, PngRowReader::Status status);
 

@@ -268,12 +268,13 @@ PictureJobResult ConvertPictureFile(const QString& source, const QString& output
 {
     const std::string sourceFile = QFile::encodeName(source).toStdString();
     const std::string outputFile = QFile::encodeName(output).toStdString();
-    if (std::optional<PictureJobResult> done = ConvertPictureInBands(sourceFile, outputFile, type, control))
-        return *done;
     const QByteArray format = OutputPictureFormat(output);
     if (PictureJobResult start = StartPictureJob(sourceFile, outputFile, format.toStdString());
         start.status != PictureJobStatus::Done)
         return start;
+    if (std::optional<PictureJobResult> done =
+            ConvertStartedJobInBands(sourceFile, outputFile, format.toStdString(), type, control))
+        return *done;
     const bool bmp = format == "bmp";
     if (format == "png") return ConvertToPng(source, output, type, control);
 
