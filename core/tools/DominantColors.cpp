@@ -190,7 +190,8 @@ std::vector<DominantColor> DominantColors(const PixelRows& picture, int count)
     for (const auto& [red, green, blue, weight] : totals) {
         if (weight <= 0)
             continue;
-        const auto component = [weight](double sum) { return static_cast<int>(std::lround(sum / weight)); };
+        // A copy: clang before 16 cannot capture a structured binding.
+        const auto component = [count = weight](double sum) { return static_cast<int>(std::lround(sum / count)); };
         colors.push_back({MakeColor(component(red), component(green), component(blue)), weight / all});
     }
     std::sort(colors.begin(), colors.end(), [](const DominantColor& x, const DominantColor& y) {
