@@ -2,7 +2,9 @@
 # Times `pigmora simulate protanopia` against ImageMagick's colour matrix on the same
 # pictures, the two programs taking turns run after run, and prints the ratios and the
 # sizes written:
-#   - a 12-megapixel JPEG photograph written as BMP (goal: Pigmora at least 5 times faster);
+#   - a 12-megapixel JPEG photograph written as BMP (goal: Pigmora at least 5 times faster),
+#     and, when libjpeg-turbo's djpeg is installed (Debian: libjpeg-turbo-progs), the floor:
+#     Pigmora's processor time at most 1.15 times that of `djpeg -bmp` on the same picture;
 #   - 3840 x 2160 PNG screen pictures written as PNG (goal: at least 10 times faster):
 #     a web page (text, flat areas and a photograph with noise) and a desktop of
 #     windows (the user guide's own screenshots side by side). ImageMagick's matrix
@@ -79,17 +81,32 @@ seconds() {
 
 # The fastest of the runs of each, by wall time and by processor time, the two taking
 # turns, so that a busy moment of the machine weighs on both alike.
+# The smaller of two times; the first when the second is empty.
+smaller() { awk -v t="$1" -v b="$2" 'BEGIN { print (b == "" || t < b) ? t : b }'; }
+
 race() {  # race INPUT OUTPUT_EXTENSION
     local input=$1 extension=$2 best_p="" best_m="" cpu_p="" cpu_m="" wall cpu
     for ((run = 1; run <= runs; run++)); do
         read -r wall cpu < <(seconds "$pigmora" simulate protanopia "$input" "$work/pigmora.$extension")
-        best_p=$(awk -v t="$wall" -v b="$best_p" 'BEGIN { print (b == "" || t < b) ? t : b }')
-        cpu_p=$(awk -v t="$cpu" -v b="$cpu_p" 'BEGIN { print (b == "" || t < b) ? t : b }')
+        best_p=$(smaller "$wall" "$best_p")
+        cpu_p=$(smaller "$cpu" "$cpu_p")
         read -r wall cpu < <(seconds "$magick" "$input" -color-matrix "$matrix" "$work/magick.$extension")
-        best_m=$(awk -v t="$wall" -v b="$best_m" 'BEGIN { print (b == "" || t < b) ? t : b }')
-        cpu_m=$(awk -v t="$cpu" -v b="$cpu_m" 'BEGIN { print (b == "" || t < b) ? t : b }')
+        best_m=$(smaller "$wall" "$best_m")
+        cpu_m=$(smaller "$cpu" "$cpu_m")
     done
     echo "$best_p $best_m $cpu_p $cpu_m"
+}
+
+# Processor time of Pigmora and of djpeg writing the JPEG as a BMP, taking turns.
+floor_race() {  # floor_race INPUT
+    local cpu_p="" cpu_d="" wall cpu
+    for ((run = 1; run <= runs; run++)); do
+        read -r wall cpu < <(seconds "$pigmora" simulate protanopia "$1" "$work/pigmora.bmp")
+        cpu_p=$(smaller "$cpu" "$cpu_p")
+        read -r wall cpu < <(seconds djpeg -bmp -outfile "$work/djpeg.bmp" "$1")
+        cpu_d=$(smaller "$cpu" "$cpu_d")
+    done
+    echo "$cpu_p $cpu_d"
 }
 
 report() {  # report TITLE GOAL PIGMORA_SECONDS MAGICK_SECONDS PIGMORA_CPU MAGICK_CPU
@@ -104,6 +121,12 @@ if [ "$only" != png ]; then
     read -r pigmora_time magick_time pigmora_cpu magick_cpu < <(race "$work/in.jpg" bmp)
     [ "$(stat -c %s "$work/pigmora.bmp")" = 36000054 ] || { echo "pigmora wrote no 4000 x 3000 BMP" >&2; exit 1; }
     report "JPEG -> BMP, 4000 x 3000" 5 "$pigmora_time" "$magick_time" "$pigmora_cpu" "$magick_cpu"
+    if command -v djpeg >/dev/null; then
+        read -r pigmora_cpu djpeg_cpu < <(floor_race "$work/in.jpg")
+        awk -v p="$pigmora_cpu" -v d="$djpeg_cpu" 'BEGIN { printf "  processor time, Pigmora %.3f s against djpeg -bmp %.3f s: %.2fx (goal: at most 1.15x)\n", p, d, p / d }'
+    else
+        echo "  djpeg is not installed (Debian: libjpeg-turbo-progs): the floor is not measured"
+    fi
 fi
 [ "$only" = jpeg ] && exit 0
 
