@@ -73,6 +73,8 @@ bool Inflate(inflate_state& inflater)
 // Spare bytes after a band of rows, and after the row kept from the band before: the
 // SSE2 code reads a pixel as four bytes, one past the end of a row of three-byte pixels.
 constexpr std::size_t kReadPast = 16;
+// What a damaged image data chunk is reported as, in libpng's words.
+constexpr const char* kDamagedImageData = "IDAT: CRC error";
 
 #if defined(__SSE2__) && defined(__x86_64__)
 // A pixel's three or four bytes side by side in 16-bit lanes, as libpng's SSE2 code
@@ -403,7 +405,7 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
     while (inflater.avail_out > 0) {
         // With the data used up, the inflater may still hold the last bits it read.
         const State::Feed fed = FeedImageData(s);
-        if (fed == State::Feed::BadChecksum) return s.Fail(Status::Damaged, "IDAT: CRC error");
+        if (fed == State::Feed::BadChecksum) return s.Fail(Status::Damaged, kDamagedImageData);
         if (!Inflate(inflater))
             return s.Fail(Status::Damaged,
                           fed == State::Feed::More ? "IDAT: invalid compressed data" : "Not enough image data");
@@ -470,7 +472,7 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
             inflater.next_out = spare;
             inflater.avail_out = sizeof spare;
             const State::Feed fed = FeedImageData(s);
-            if (fed == State::Feed::BadChecksum) return s.Fail(Status::Damaged, "IDAT: CRC error");
+            if (fed == State::Feed::BadChecksum) return s.Fail(Status::Damaged, kDamagedImageData);
             if (!Inflate(inflater))
                 return s.Fail(Status::Damaged, fed == State::Feed::More ? "IDAT: invalid compressed data"
                                                                         : "IDAT: the image data ends too soon");
@@ -478,7 +480,7 @@ PngRowReader::Status PngRowReader::ReadRowsQuickly(unsigned char* const* rows, i
         // Image data after the end of the stream is not used, but a damaged chunk is still refused.
         for (; s.nextData < s.imageData.size(); ++s.nextData)
             if (!State::ImageDataSound(s.imageData[s.nextData].first, s.imageData[s.nextData].second))
-                return s.Fail(Status::Damaged, "IDAT: CRC error");
+                return s.Fail(Status::Damaged, kDamagedImageData);
         s.rowsReadInPass = 0;
         s.pass = 1;
     }
