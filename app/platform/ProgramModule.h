@@ -1,7 +1,7 @@
 #pragma once
-// The windows and every subcommand but the quickest are built into a module that the
-// program loads when it needs them, so a job that needs Qt Core alone does not wait
-// for the window libraries (Qt Gui and Widgets and everything behind them) to load.
+// The windows and every subcommand are built into a module that the program loads when
+// it needs them, so a picture simulated in bands (app/cli/SimulateInBands.h), which
+// needs no Qt, does not wait for Qt and the window libraries to load.
 //
 // The module lies beside the program (a build folder, a copied program folder) or,
 // installed, in the program's own library folder; it is looked for by the program's
