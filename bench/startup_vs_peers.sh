@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of Pigmora against an empty Qt 6 window and the colour pickers Debian has,
-# round-robin on one X display with a window manager: the time from exec to the first
-# window mapped, and the memory then held without the GL libraries (medians). Peers
+# Start-up of Pigmora against an empty Qt 6 window, the same window showing a line of
+# Chinese text and a field (the floor of any window with text), and the colour pickers
+# Debian has, round-robin on one X display with a window manager: the time from exec
+# to the first window mapped, and the memory then held without the GL libraries (medians). Peers
 # that are not installed are left out. Goals: Pigmora at most 1.5x the empty window and
 # at most 0.6x the fastest peer, at most 40 MiB. With a BASELINE_FOLDER (another build's
 # folder holding bin/pigmora), that Pigmora runs warm in the same rounds, as baseline-warm.
@@ -15,9 +16,10 @@ build="${2:-$root/build}"
 baseline="${3:-}"
 probe="$build/bin/window_map_probe"
 empty="$build/bin/empty_qt_window"
+text="$build/bin/text_qt_window"
 pigmora="$build/bin/pigmora"
-for program in "$probe" "$empty" "$pigmora"; do
-    [ -x "$program" ] || { echo "no $program; build the pigmora, empty_qt_window and window_map_probe targets" >&2; exit 1; }
+for program in "$probe" "$empty" "$text" "$pigmora"; do
+    [ -x "$program" ] || { echo "no $program; build the pigmora, empty_qt_window, text_qt_window and window_map_probe targets" >&2; exit 1; }
 done
 [ -n "${DISPLAY:-}" ] || { echo "DISPLAY is not set" >&2; exit 1; }
 
@@ -32,8 +34,8 @@ for data in todaytip.ini guide; do
 done
 "$probe" 500 "$work/warm/pigmora" >/dev/null
 
-names=(pigmora-warm pigmora-first empty-qt6)
-commands=("$work/warm/pigmora" "first" "$empty")
+names=(pigmora-warm pigmora-first empty-qt6 text-qt6)
+commands=("$work/warm/pigmora" "first" "$empty" "$text")
 if [ -n "$baseline" ]; then
     [ -x "$baseline/bin/pigmora" ] || { echo "no $baseline/bin/pigmora" >&2; exit 1; }
     cp -r "$work/warm" "$work/baseline"
@@ -76,16 +78,18 @@ for name in "${names[@]}"; do
     medians[$name]=$(echo "${times[$name]}" | median)
     mib=$(echo "${memory[$name]}" | median | awk '{ printf "%.1f", $1 / 1024 }')
     printf '%-16s %10.1f %12s\n' "$name" "${medians[$name]}" "$mib"
-    case "$name" in pigmora-*|baseline-*|empty-qt6) ;; *)
+    case "$name" in pigmora-*|baseline-*|empty-qt6|text-qt6) ;; *)
         if [ -z "$fastest_peer" ] || awk -v a="${medians[$name]}" -v b="${medians[$fastest_peer]}" 'BEGIN { exit !(a < b) }'; then
             fastest_peer=$name
         fi ;;
     esac
 done
+awk -v t="${medians[text-qt6]}" -v e="${medians[empty-qt6]}" \
+    'BEGIN { printf "text window / empty Qt 6 window: %.2f\n", t / e }'
 for name in pigmora-warm pigmora-first baseline-warm; do
     [ -n "${medians[$name]:-}" ] || continue
-    awk -v p="${medians[$name]}" -v e="${medians[empty-qt6]}" -v n="$name" \
-        'BEGIN { printf "%s / empty Qt 6 window: %.2f (goal: at most 1.5)\n", n, p / e }'
+    awk -v p="${medians[$name]}" -v e="${medians[empty-qt6]}" -v t="${medians[text-qt6]}" -v n="$name" \
+        'BEGIN { printf "%s / empty Qt 6 window: %.2f (goal: at most 1.5); / text window: %.2f\n", n, p / e, p / t }'
     if [ -n "$fastest_peer" ]; then
         awk -v p="${medians[$name]}" -v f="${medians[$fastest_peer]}" -v n="$name" -v peer="$fastest_peer" \
             'BEGIN { printf "%s / fastest peer (%s): %.2f (goal: at most 0.6)\n", n, peer, p / f }'
