@@ -31,14 +31,23 @@ unsigned char TrailByte(int index)
     return static_cast<unsigned char>(index < 0x3F ? 0x40 + index : 0xA1 + (index - 0x3F));
 }
 
-struct Cp950Tables {
-    // Indexed by (lead - 0x81) * 157 + trail index; 0 means no character.
-    std::array<char32_t, kLeadCount * kTrailsPerLead> decode{};
-    // Code point -> lead << 8 | trail, sorted by code point: a third of a hash
-    // map's memory, which stays with the program once the tables are built.
-    std::vector<std::pair<char32_t, std::uint16_t>> encode;
-    bool fromSystem = false;  // the system's iconv knows code page 950
+constexpr std::size_t kPairCount = kLeadCount * kTrailsPerLead;
+
+std::size_t PairIndex(int lead, int trailIndex)
+{
+    return static_cast<std::size_t>((lead - kFirstLead) * kTrailsPerLead + trailIndex);
+}
+
+struct DecodeTable {
+    // Indexed by PairIndex; 0 means no character.
+    std::array<char32_t, kPairCount> codePoints{};
+    // The pairs that only the user-defined areas below give a character.
+    std::array<bool, kPairCount> userDefined{};
 };
+
+// Code point -> lead << 8 | trail, sorted by code point: a third of a hash map's
+// memory, which stays with the program once the table is built.
+using EncodeTable = std::vector<std::pair<char32_t, std::uint16_t>>;
 
 class Iconv {
 public:
@@ -57,15 +66,25 @@ public:
     bool Convert(const void* in, std::size_t inSize, void* out, std::size_t outCapacity,
                  std::size_t& outSize)
     {
+        std::size_t consumed = 0;
+        return ConvertPrefix(in, inSize, out, outCapacity, consumed, outSize);
+    }
+
+    // Converts the input up to the first byte iconv refuses, from the initial state;
+    // true if that is all of it. `consumed` and `produced` count the bytes taken and
+    // written either way.
+    bool ConvertPrefix(const void* in, std::size_t inSize, void* out, std::size_t outCapacity,
+                       std::size_t& consumed, std::size_t& produced)
+    {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         char* inPtr = const_cast<char*>(static_cast<const char*>(in));
         char* outPtr = static_cast<char*>(out);
         std::size_t inLeft = inSize;
         std::size_t outLeft = outCapacity;
-        if (iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1))
-            return false;
-        outSize = outCapacity - outLeft;
-        return inLeft == 0;
+        const bool refused = iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1);
+        consumed = inSize - inLeft;
+        produced = outCapacity - outLeft;
+        return !refused && inLeft == 0;
     }
 
 private:
@@ -89,7 +108,7 @@ auto FindCode(Codes& encode, char32_t cp) -> decltype(&*encode.begin())
 
 // The end-user-defined areas glibc refuses; Windows maps them in order onto the
 // Private Use Area, 157 trail positions per lead byte.
-void AddUserDefinedAreas(Cp950Tables& tables)
+void AddUserDefinedAreas(DecodeTable& table)
 {
     struct Area {
         int firstLead;
@@ -101,61 +120,100 @@ void AddUserDefinedAreas(Cp950Tables& tables)
         {0x8E, 0xA0, 0xE311},
         {0x81, 0x8D, 0xEEB8},
     };
-    std::vector<std::pair<char32_t, std::uint16_t>> added;
     for (const Area& area : areas) {
         char32_t cp = area.firstCodePoint;
         for (int lead = area.firstLead; lead <= area.lastLead; ++lead) {
             for (int t = 0; t < kTrailsPerLead; ++t, ++cp) {
-                char32_t& slot = tables.decode[(lead - kFirstLead) * kTrailsPerLead + t];
-                if (slot == 0) {
-                    slot = cp;
-                    if (!FindCode(tables.encode, cp))
-                        added.emplace_back(cp, static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
+                const std::size_t index = PairIndex(lead, t);
+                if (table.codePoints[index] == 0) {
+                    table.codePoints[index] = cp;
+                    table.userDefined[index] = true;
                 }
             }
         }
     }
-    tables.encode.insert(tables.encode.end(), added.begin(), added.end());
-    std::sort(tables.encode.begin(), tables.encode.end());
 }
 
-Cp950Tables BuildTables()
+void KeepCharacter(DecodeTable& table, std::size_t index, const unsigned char* utf32)
 {
-    Cp950Tables tables;
+    const char32_t cp = FromLittleEndian(utf32);
+    if (cp != 0 && cp != kReplacement)
+        table.codePoints[index] = cp;
+}
+
+// Decodes all pairs of one lead byte. One iconv call takes every pair up to the
+// first it refuses, so a lead byte costs as many calls as it has refused pairs, not
+// one per pair.
+void DecodeLead(Iconv& decoder, int lead, DecodeTable& table)
+{
+    unsigned char in[kTrailsPerLead * 2];
+    for (int t = 0; t < kTrailsPerLead; ++t) {
+        in[2 * t] = static_cast<unsigned char>(lead);
+        in[2 * t + 1] = TrailByte(t);
+    }
+    unsigned char out[kTrailsPerLead * 4];
+    int t = 0;
+    while (t < kTrailsPerLead) {
+        const std::size_t inSize = static_cast<std::size_t>(kTrailsPerLead - t) * 2;
+        std::size_t consumed = 0;
+        std::size_t produced = 0;
+        const bool whole = decoder.ConvertPrefix(in + 2 * t, inSize, out, sizeof out, consumed, produced);
+        if (consumed % 2 != 0 || produced != consumed * 2) {
+            // Some pair did not give exactly one character: decide the first on its own.
+            std::size_t outSize = 0;
+            if (decoder.Convert(in + 2 * t, 2, out, sizeof out, outSize) && outSize == 4)
+                KeepCharacter(table, PairIndex(lead, t), out);
+            ++t;
+            continue;
+        }
+        for (std::size_t k = 0; k < consumed / 2; ++k)
+            KeepCharacter(table, PairIndex(lead, t + static_cast<int>(k)), out + 4 * k);
+        t += static_cast<int>(consumed / 2);
+        if (!whole) ++t;  // the pair iconv stopped at has no character
+    }
+}
+
+DecodeTable BuildDecodeTable()
+{
+    DecodeTable table;
     Iconv decoder("UTF-32LE", "CP950");
-    Iconv encoder("CP950", "UTF-32LE");
-    tables.fromSystem = decoder.valid() && encoder.valid();
-    if (decoder.valid()) {
-        for (int lead = kFirstLead; lead <= 0xFE; ++lead) {
-            for (int t = 0; t < kTrailsPerLead; ++t) {
-                const unsigned char in[2] = {static_cast<unsigned char>(lead), TrailByte(t)};
-                unsigned char out[16];
-                std::size_t outSize = 0;
-                if (!decoder.Convert(in, 2, out, sizeof out, outSize) || outSize != 4)
-                    continue;
-                const char32_t cp = FromLittleEndian(out);
-                if (cp == 0 || cp == kReplacement)
-                    continue;
-                tables.decode[(lead - kFirstLead) * kTrailsPerLead + t] = cp;
-                tables.encode.emplace_back(cp, static_cast<std::uint16_t>(in[0] << 8 | in[1]));
-            }
+    if (decoder.valid())
+        for (int lead = kFirstLead; lead <= 0xFE; ++lead) DecodeLead(decoder, lead, table);
+    AddUserDefinedAreas(table);
+    return table;
+}
+
+// Built by the first text that holds a double-byte character: ASCII alone (file
+// names, settings, codes) never needs it.
+const DecodeTable& Decoding()
+{
+    static const DecodeTable table = BuildDecodeTable();
+    return table;
+}
+
+EncodeTable BuildEncodeTable(const DecodeTable& decoding)
+{
+    EncodeTable encode;
+    for (int lead = kFirstLead; lead <= 0xFE; ++lead) {
+        for (int t = 0; t < kTrailsPerLead; ++t) {
+            const std::size_t index = PairIndex(lead, t);
+            if (decoding.codePoints[index] != 0 && !decoding.userDefined[index])
+                encode.emplace_back(decoding.codePoints[index], static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
         }
     }
     // The pairs came in code order; of several that decode to one character the first
     // stays, unless iconv encodes the character otherwise (below).
-    std::stable_sort(tables.encode.begin(), tables.encode.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(encode.begin(), encode.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<char32_t> shared;  // characters that several pairs decode to
-    for (std::size_t i = 1; i < tables.encode.size(); ++i)
-        if (tables.encode[i].first == tables.encode[i - 1].first &&
-            (shared.empty() || shared.back() != tables.encode[i].first))
-            shared.push_back(tables.encode[i].first);
-    tables.encode.erase(std::unique(tables.encode.begin(), tables.encode.end(),
-                                    [](const auto& a, const auto& b) { return a.first == b.first; }),
-                        tables.encode.end());
-    tables.encode.shrink_to_fit();
+    for (std::size_t i = 1; i < encode.size(); ++i)
+        if (encode[i].first == encode[i - 1].first && (shared.empty() || shared.back() != encode[i].first))
+            shared.push_back(encode[i].first);
+    encode.erase(std::unique(encode.begin(), encode.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 encode.end());
 
     // Where several pairs decode to one character, encode it the way iconv does.
+    Iconv encoder("CP950", "UTF-32LE");
     if (encoder.valid()) {
         for (const char32_t cp : shared) {
             const unsigned char in[4] = {static_cast<unsigned char>(cp), static_cast<unsigned char>(cp >> 8),
@@ -165,18 +223,30 @@ Cp950Tables BuildTables()
             std::size_t outSize = 0;
             if (encoder.Convert(in, 4, out, sizeof out, outSize) && outSize == 2 &&
                 IsCp950LeadByte(out[0]) && TrailIndex(out[1]) >= 0)
-                FindCode(tables.encode, cp)->second = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
+                FindCode(encode, cp)->second = static_cast<std::uint16_t>(out[0] << 8 | out[1]);
         }
     }
 
-    AddUserDefinedAreas(tables);
-    return tables;
+    // The user-defined areas, for the characters iconv does not encode already.
+    std::vector<std::pair<char32_t, std::uint16_t>> added;
+    for (int lead = kFirstLead; lead <= 0xFE; ++lead) {
+        for (int t = 0; t < kTrailsPerLead; ++t) {
+            const std::size_t index = PairIndex(lead, t);
+            if (decoding.userDefined[index] && !FindCode(encode, decoding.codePoints[index]))
+                added.emplace_back(decoding.codePoints[index], static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
+        }
+    }
+    encode.insert(encode.end(), added.begin(), added.end());
+    std::sort(encode.begin(), encode.end());
+    encode.shrink_to_fit();
+    return encode;
 }
 
-const Cp950Tables& Tables()
+// Built by the first character beyond ASCII that is encoded.
+const EncodeTable& Encoding()
 {
-    static const Cp950Tables tables = BuildTables();
-    return tables;
+    static const EncodeTable table = BuildEncodeTable(Decoding());
+    return table;
 }
 
 // Reads one code point at pos and advances pos. A malformed sequence gives
@@ -259,9 +329,7 @@ bool IsCp950LeadByte(unsigned char b)
 
 std::string Cp950ToUtf8(std::string_view bytes)
 {
-    // Built by the first text that holds a double-byte character: ASCII alone (file
-    // names, settings, codes) never needs them.
-    const Cp950Tables* tables = nullptr;
+    const DecodeTable* decoding = nullptr;
     std::string out;
     out.reserve(bytes.size() * 3 / 2);
     std::size_t i = 0;
@@ -278,8 +346,8 @@ std::string Cp950ToUtf8(std::string_view bytes)
             ++i;
             continue;
         }
-        if (tables == nullptr) tables = &Tables();
-        const char32_t cp = tables->decode[(b - kFirstLead) * kTrailsPerLead + trail];
+        if (decoding == nullptr) decoding = &Decoding();
+        const char32_t cp = decoding->codePoints[PairIndex(b, trail)];
         AppendUtf8(out, cp != 0 ? cp : kReplacement);
         i += 2;
     }
@@ -288,7 +356,7 @@ std::string Cp950ToUtf8(std::string_view bytes)
 
 Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement)
 {
-    const Cp950Tables* tables = nullptr;  // built by the first character beyond ASCII
+    const EncodeTable* encoding = nullptr;
     Cp950Encoding result;
     result.bytes.reserve(utf8.size());
     const auto noteUnmappable = [&](char32_t cp) {
@@ -306,8 +374,8 @@ Cp950Encoding Utf8ToCp950(std::string_view utf8, char replacement)
         } else if (cp <= 0x80) {
             result.bytes += static_cast<char>(cp);
         } else {
-            if (tables == nullptr) tables = &Tables();
-            if (const auto* code = FindCode(tables->encode, cp)) {
+            if (encoding == nullptr) encoding = &Encoding();
+            if (const auto* code = FindCode(*encoding, cp)) {
                 result.bytes += static_cast<char>(code->second >> 8);
                 result.bytes += static_cast<char>(code->second & 0xFF);
             } else {
