@@ -38,6 +38,12 @@ std::size_t PairIndex(int lead, int trailIndex)
     return static_cast<std::size_t>((lead - kFirstLead) * kTrailsPerLead + trailIndex);
 }
 
+// The pair's two bytes as the encode table holds them: lead << 8 | trail.
+std::uint16_t PairCode(int lead, int trailIndex)
+{
+    return static_cast<std::uint16_t>(lead << 8 | TrailByte(trailIndex));
+}
+
 struct DecodeTable {
     // Indexed by PairIndex; 0 means no character.
     std::array<char32_t, kPairCount> codePoints{};
@@ -81,7 +87,8 @@ public:
         char* outPtr = static_cast<char*>(out);
         std::size_t inLeft = inSize;
         std::size_t outLeft = outCapacity;
-        const bool refused = iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1);
+        const bool refused =
+            iconv(handle_, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1);
         consumed = inSize - inLeft;
         produced = outCapacity - outLeft;
         return !refused && inLeft == 0;
@@ -198,12 +205,13 @@ EncodeTable BuildEncodeTable(const DecodeTable& decoding)
         for (int t = 0; t < kTrailsPerLead; ++t) {
             const std::size_t index = PairIndex(lead, t);
             if (decoding.codePoints[index] != 0 && !decoding.userDefined[index])
-                encode.emplace_back(decoding.codePoints[index], static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
+                encode.emplace_back(decoding.codePoints[index], PairCode(lead, t));
         }
     }
     // The pairs came in code order; of several that decode to one character the first
     // stays, unless iconv encodes the character otherwise (below).
-    std::stable_sort(encode.begin(), encode.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(encode.begin(), encode.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<char32_t> shared;  // characters that several pairs decode to
     for (std::size_t i = 1; i < encode.size(); ++i)
         if (encode[i].first == encode[i - 1].first && (shared.empty() || shared.back() != encode[i].first))
@@ -233,7 +241,7 @@ EncodeTable BuildEncodeTable(const DecodeTable& decoding)
         for (int t = 0; t < kTrailsPerLead; ++t) {
             const std::size_t index = PairIndex(lead, t);
             if (decoding.userDefined[index] && !FindCode(encode, decoding.codePoints[index]))
-                added.emplace_back(decoding.codePoints[index], static_cast<std::uint16_t>(lead << 8 | TrailByte(t)));
+                added.emplace_back(decoding.codePoints[index], PairCode(lead, t));
         }
     }
     encode.insert(encode.end(), added.begin(), added.end());
