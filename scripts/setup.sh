@@ -10,8 +10,9 @@ PIGMORA_PACKAGES=(
   libjpeg-dev                      # libjpeg-turbo: JPEG rows decoded as they are converted
   libpng-dev                       # libpng: PNG rows decoded with our own failure messages
   libfontconfig-dev                # fontconfig: its start-up loaded on a thread while Qt connects
-  zlib1g-dev                       # zlib: PNG written as bands deflated on every core
+  zlib1g-dev                       # zlib: the bands' checksums joined into one
   libisal-dev                      # ISA-L: PNG image data inflated three times faster than zlib
+  libdeflate-dev                   # libdeflate: screen pictures' PNG bands packed tightly, three times faster than zlib
   libqt6svg6                       # the SVG icons
   qt6-image-formats-plugins        # TIFF, WebP and friends for the image picker
   qt6-translations-l10n            # Qt's own Traditional Chinese texts for standard dialogs and buttons

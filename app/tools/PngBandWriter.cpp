@@ -2,6 +2,7 @@
 
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "app/tools/PaethSse2.h"  // brings emmintrin.h
 #endif
 #include "app/platform/PrefaultedMemory.h"
+#include "app/tools/DeflateSegment.h"
 #include "app/tools/PixelBytesSsse3.h"
 #include "core/tools/WorkerThreads.h"
 
@@ -30,15 +32,14 @@ namespace {
 
 // Every band is deflated by ISA-L first: several times faster than zlib and as small
 // on photographs. Where that packs a band this tightly (flat areas, text and window
-// frames), zlib's chained matching finds the longer matches ISA-L's one-entry hash
-// misses, up to a sixth smaller on screenshots of windows, and the smaller of the two
-// is kept.
+// frames), libdeflate's chained matching finds the longer matches ISA-L's one-entry
+// hash misses, up to a sixth smaller on screenshots of windows, and the smaller of the
+// two is kept. At level 6 it packs those bands a little tighter than zlib's level 6,
+// in a third of the time.
 constexpr std::size_t kThoroughFromRatio = 4;
 constexpr int kThoroughLevel = 6;
-// Bands of nearly one colour (margins, empty window areas) filter to long runs of
-// zeros; zlib's run-length matching packs those tighter than its chained search, in
-// two thirds of the time.
-constexpr std::size_t kRunLengthFromRatio = 128;
+// What turning libdeflate's whole stream into a segment adds: an empty stored block.
+constexpr std::size_t kSegmentEndBytes = 5;
 // Zero bytes before each row buffer, so the filters read the pixel left of the
 // first one as zero without a test.
 constexpr std::size_t kRowLead = 16;
@@ -191,18 +192,10 @@ struct Workspace {
         fast = buffers[3];
         thorough = buffers[4];
         fastLevelBuffer = buffers[5];
-        if (deflateInit2(&chained, kThoroughLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw std::bad_alloc();
-        if (deflateInit2(&runLength, kThoroughLevel, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) {
-            deflateEnd(&chained);
-            throw std::bad_alloc();
-        }
+        compressor = libdeflate_alloc_compressor(kThoroughLevel);
+        if (compressor == nullptr) throw std::bad_alloc();
     }
-    ~Workspace()
-    {
-        deflateEnd(&chained);
-        deflateEnd(&runLength);
-    }
+    ~Workspace() { libdeflate_free_compressor(compressor); }
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
     // Stored blocks at the worst: five bytes per 64 KB, and room for the block ends.
@@ -214,13 +207,10 @@ struct Workspace {
     unsigned char* scratch = nullptr;
     std::uint32_t* rowWords = nullptr;  // a row's pixels, transformed
     unsigned char* fast = nullptr;      // the band by ISA-L
-    unsigned char* thorough = nullptr;  // the band by zlib
+    unsigned char* thorough = nullptr;  // the band by libdeflate
     unsigned char* fastLevelBuffer = nullptr;
     std::string chunk;  // the last band's IDAT chunk
-    // zlib with its default strategy, and with run-length matching only. Two streams,
-    // since changing a stream's strategy may flush a block into it.
-    z_stream chained{};
-    z_stream runLength{};
+    libdeflate_compressor* compressor = nullptr;
 };
 
 // A band's segment of the stream: a band before the last ends with an empty stored
@@ -244,16 +234,12 @@ std::size_t DeflateFast(const unsigned char* raw, std::size_t size, bool last, W
     return stream.total_out;
 }
 
-std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, z_stream& stream, Workspace& space)
+std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, Workspace& space)
 {
-    if (deflateReset(&stream) != Z_OK) return 0;
-    stream.next_in = const_cast<unsigned char*>(raw);
-    stream.avail_in = static_cast<uInt>(size);
-    stream.next_out = space.thorough;
-    stream.avail_out = static_cast<uInt>(space.deflatedSize);
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    if ((last ? result != Z_STREAM_END : result != Z_OK) || stream.avail_in != 0) return 0;
-    return stream.total_out;
+    const std::size_t whole = libdeflate_deflate_compress(space.compressor, raw, size, space.thorough,
+                                                          space.deflatedSize - kSegmentEndBytes);
+    if (whole == 0 || last) return whole;
+    return OpenDeflateStream(space.thorough, whole, space.deflatedSize);
 }
 
 // Where the rows are: the whole picture, or a ring of rows that the producer fills
@@ -323,9 +309,7 @@ void DeflateBand(bool last, Workspace& space, Band& band)
     const unsigned char* segment = space.fast;
     std::size_t segmentSize = DeflateFast(filtered, band.rawSize, last, space);
     if (segmentSize == 0 || band.rawSize >= kThoroughFromRatio * segmentSize) {
-        const bool flat = segmentSize != 0 && band.rawSize >= kRunLengthFromRatio * segmentSize;
-        const std::size_t thoroughSize =
-            DeflateThorough(filtered, band.rawSize, last, flat ? space.runLength : space.chained, space);
+        const std::size_t thoroughSize = DeflateThorough(filtered, band.rawSize, last, space);
         if (thoroughSize != 0 && (segmentSize == 0 || thoroughSize < segmentSize)) {
             segment = space.thorough;
             segmentSize = thoroughSize;

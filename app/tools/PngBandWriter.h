@@ -3,9 +3,9 @@
 // band is filtered and deflated on its own as one segment of the single zlib stream
 // (each segment ends on a byte boundary with an empty stored block, as pigz does) in an
 // IDAT chunk of its own, so any reader takes the file while the bands compress side by
-// side. Each band goes through ISA-L, and through zlib as well where it packs tightly
-// (screens of windows and text), so photographs and screen pictures alike come out
-// about as small as zlib makes them at its default level, several times faster.
+// side. Each band goes through ISA-L, and through libdeflate as well where it packs
+// tightly (screens of windows and text), so photographs and screen pictures alike come
+// out about as small as zlib makes them at its default level, several times faster.
 
 #include <atomic>
 #include <cstddef>

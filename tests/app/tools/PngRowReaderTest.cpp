@@ -234,10 +234,10 @@ private slots:
         QTest::newRow("several bands and a short one, three threads") << 123 << 100 << false << 3u;
         QTest::newRow("with alpha") << 64 << 97 << true << 2u;
         QTest::newRow("one column, many bands") << 1 << 300 << true << 4u;
-        // Flat bands pack tightly and go to zlib; noisy ones stay with ISA-L.
+        // Flat bands pack tightly and go to libdeflate; noisy ones stay with ISA-L.
         QTest::newRow("flat and noisy bands by turns, ending noisy") << 200 << 32 * 6 + 5 << false << 2u;
         QTest::newRow("flat and noisy bands by turns, ending flat") << 200 << 32 * 5 + 5 << true << 3u;
-        // Bands of one colour go to zlib's run-length matching.
+        // Bands of one colour: libdeflate at its longest matches.
         QTest::newRow("one colour but for a dot") << -400 << 32 * 3 + 7 << false << 2u;
     }
     void bandsWrittenSideBySideReadBackUnchanged()
