@@ -23,14 +23,16 @@ public:
         const std::size_t byte = position_ / 8;
         if (byte + 4 <= size_) {
             const unsigned char* at = data_ + byte;
-            const std::uint32_t word = static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
-                                       static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
+            const std::uint32_t word =
+                static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
+                static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
             return (word >> (position_ % 8)) & ((1u << count) - 1);
         }
         std::uint32_t value = 0;
         std::size_t at = position_;
         for (int taken = 0; taken < count;) {
-            if (at >= bits_) break;
+            if (at >= bits_)
+                break;
             const int shift = static_cast<int>(at % 8);
             const int fromByte = std::min(8 - shift, count - taken);
             value |= static_cast<std::uint32_t>((data_[at / 8] >> shift) & ((1u << fromByte) - 1)) << taken;
@@ -71,10 +73,12 @@ public:
         int left = 1;
         for (int length = 1; length <= kMaxCodeBits; ++length) {
             left = left * 2 - count_[length];
-            if (left < 0) return false;
+            if (left < 0)
+                return false;
         }
         std::array<std::uint16_t, kMaxCodeBits + 2> offset{};
-        for (int length = 1; length <= kMaxCodeBits; ++length) offset[length + 1] = offset[length] + count_[length];
+        for (int length = 1; length <= kMaxCodeBits; ++length)
+            offset[length + 1] = offset[length] + count_[length];
         std::array<std::uint32_t, kMaxCodeBits + 1> nextCode{};
         std::uint32_t code = 0;
         for (int length = 1; length <= kMaxCodeBits; ++length) {
@@ -83,7 +87,8 @@ public:
         }
         for (int s = 0; s < symbolCount; ++s) {
             const int length = lengths[s];
-            if (length == 0) continue;
+            if (length == 0)
+                continue;
             symbols_[offset[length]++] = static_cast<std::uint16_t>(s);
             if (length > kFastBits) {
                 ++nextCode[length];
@@ -113,7 +118,8 @@ public:
         for (int length = 1; length <= kMaxCodeBits; ++length) {
             code |= static_cast<int>(in.Take(1));
             const int count = count_[length];
-            if (code - first < count) return symbols_[static_cast<std::size_t>(index + code - first)];
+            if (code - first < count)
+                return symbols_[static_cast<std::size_t>(index + code - first)];
             index += count;
             first = (first + count) << 1;
             code <<= 1;
@@ -137,12 +143,16 @@ bool SkipCodes(BitReader& in, const HuffmanCode& literals, const HuffmanCode& di
 {
     for (;;) {
         const int symbol = literals.Decode(in);
-        if (symbol < 0 || symbol > 285 || in.Overrun()) return false;
-        if (symbol < 256) continue;
-        if (symbol == 256) return true;
+        if (symbol < 0 || symbol > 285 || in.Overrun())
+            return false;
+        if (symbol < 256)
+            continue;
+        if (symbol == 256)
+            return true;
         in.Skip(kLengthExtraBits[symbol - 257]);
         const int distance = distances.Decode(in);
-        if (distance < 0 || distance > 29) return false;
+        if (distance < 0 || distance > 29)
+            return false;
         in.Skip(kDistanceExtraBits[distance]);
     }
 }
@@ -154,13 +164,16 @@ bool ReadDynamicCodes(BitReader& in, HuffmanCode& literals, HuffmanCode& distanc
     const int lengthCodeCount = static_cast<int>(in.Take(4)) + 4;
     constexpr std::uint8_t kOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
     std::uint8_t lengthCodeLengths[19] = {};
-    for (int i = 0; i < lengthCodeCount; ++i) lengthCodeLengths[kOrder[i]] = static_cast<std::uint8_t>(in.Take(3));
+    for (int i = 0; i < lengthCodeCount; ++i)
+        lengthCodeLengths[kOrder[i]] = static_cast<std::uint8_t>(in.Take(3));
     HuffmanCode lengthCode;
-    if (!lengthCode.Build(lengthCodeLengths, 19)) return false;
+    if (!lengthCode.Build(lengthCodeLengths, 19))
+        return false;
     std::uint8_t lengths[288 + 32] = {};
     for (int i = 0; i < literalCount + distanceCount;) {
         const int symbol = lengthCode.Decode(in);
-        if (symbol < 0 || in.Overrun()) return false;
+        if (symbol < 0 || in.Overrun())
+            return false;
         if (symbol < 16) {
             lengths[i++] = static_cast<std::uint8_t>(symbol);
             continue;
@@ -168,16 +181,19 @@ bool ReadDynamicCodes(BitReader& in, HuffmanCode& literals, HuffmanCode& distanc
         std::uint8_t value = 0;
         int repeat = 0;
         if (symbol == 16) {
-            if (i == 0) return false;
+            if (i == 0)
+                return false;
             value = lengths[i - 1];
             repeat = 3 + static_cast<int>(in.Take(2));
         } else {
             repeat = symbol == 17 ? 3 + static_cast<int>(in.Take(3)) : 11 + static_cast<int>(in.Take(7));
         }
-        if (i + repeat > literalCount + distanceCount) return false;
+        if (i + repeat > literalCount + distanceCount)
+            return false;
         while (repeat-- > 0) lengths[i++] = value;
     }
-    if (lengths[256] == 0) return false;  // no end-of-block code
+    if (lengths[256] == 0)
+        return false;  // no end-of-block code
     return literals.Build(lengths, literalCount) && distances.Build(lengths + literalCount, distanceCount);
 }
 
@@ -195,7 +211,8 @@ std::optional<DeflateStreamEnd> FindDeflateStreamEnd(const unsigned char* data, 
         if (type == 0) {
             in.AlignToByte();
             const std::uint32_t length = in.Take(16);
-            if ((length ^ in.Take(16)) != 0xFFFFu) return std::nullopt;
+            if ((length ^ in.Take(16)) != 0xFFFFu)
+                return std::nullopt;
             in.Skip(static_cast<std::size_t>(length) * 8);
         } else if (type == 1) {
             std::uint8_t lengths[288 + 30];
@@ -203,31 +220,37 @@ std::optional<DeflateStreamEnd> FindDeflateStreamEnd(const unsigned char* data, 
             for (int s = 288; s < 288 + 30; ++s) lengths[s] = 5;
             literals.Build(lengths, 288);
             distances.Build(lengths + 288, 30);
-            if (!SkipCodes(in, literals, distances)) return std::nullopt;
+            if (!SkipCodes(in, literals, distances))
+                return std::nullopt;
         } else if (type == 2) {
             if (!ReadDynamicCodes(in, literals, distances) || !SkipCodes(in, literals, distances))
                 return std::nullopt;
         } else {
             return std::nullopt;
         }
-        if (in.Overrun()) return std::nullopt;
-        if (final) return DeflateStreamEnd{header, in.Position()};
+        if (in.Overrun())
+            return std::nullopt;
+        if (final)
+            return DeflateStreamEnd{header, in.Position()};
     }
 }
 
 std::size_t OpenDeflateStream(unsigned char* data, std::size_t size, std::size_t capacity)
 {
     const std::optional<DeflateStreamEnd> end = FindDeflateStreamEnd(data, size);
-    if (!end) return 0;
+    if (!end)
+        return 0;
     data[end->lastBlockBit / 8] &= static_cast<unsigned char>(~(1u << (end->lastBlockBit % 8)));
     // An empty stored block: three zero header bits, zeros to the byte's end, then
     // its length 0 and that length's complement.
     std::size_t bit = end->endBit;
     std::size_t used = (bit + 7) / 8;
-    if (bit % 8 != 0) data[bit / 8] &= static_cast<unsigned char>((1u << (bit % 8)) - 1);
+    if (bit % 8 != 0)
+        data[bit / 8] &= static_cast<unsigned char>((1u << (bit % 8)) - 1);
     bit += 3;
     const std::size_t newSize = (bit + 7) / 8 + 4;
-    if (newSize > capacity) return 0;
+    if (newSize > capacity)
+        return 0;
     for (; used < newSize - 4; ++used) data[used] = 0;
     const unsigned char storedLength[4] = {0x00, 0x00, 0xFF, 0xFF};
     for (int i = 0; i < 4; ++i) data[used + static_cast<std::size_t>(i)] = storedLength[i];

@@ -21,7 +21,8 @@ std::vector<unsigned char> WholeStream(const std::string& input, Blocks blocks)
     z_stream stream{};
     const int level = blocks == Blocks::Stored ? 0 : 6;
     const int strategy = blocks == Blocks::Fixed ? Z_FIXED : Z_DEFAULT_STRATEGY;
-    if (deflateInit2(&stream, level, Z_DEFLATED, -15, 8, strategy) != Z_OK) return {};
+    if (deflateInit2(&stream, level, Z_DEFLATED, -15, 8, strategy) != Z_OK)
+        return {};
     std::vector<unsigned char> out(deflateBound(&stream, input.size()) + 16);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream.avail_in = static_cast<uInt>(input.size());
