@@ -17,10 +17,14 @@ struct DeflateStreamEnd {
 // codes: nullopt when the data are not a whole stream that ends within them.
 std::optional<DeflateStreamEnd> FindDeflateStreamEnd(const unsigned char* data, std::size_t size);
 
+// The most that opening a stream adds: an empty stored block, and a byte where its
+// header does not fit the last one.
+inline constexpr std::size_t kDeflateSegmentEndBytes = 5;
+
 // Clears the final block's flag and appends an empty stored block, so the stream ends
 // on a byte boundary where the next segment's first block starts. `data` holds a whole
 // raw deflate stream of `size` bytes and has room for `capacity`; returns the new
-// size, or 0 when the data are no whole stream or 5 more bytes do not fit.
+// size, or 0 when the data are no whole stream or the block does not fit.
 std::size_t OpenDeflateStream(unsigned char* data, std::size_t size, std::size_t capacity);
 
 }  // namespace pigmora

@@ -38,8 +38,6 @@ namespace {
 // in a third of the time.
 constexpr std::size_t kThoroughFromRatio = 4;
 constexpr int kThoroughLevel = 6;
-// What turning libdeflate's whole stream into a segment adds: an empty stored block.
-constexpr std::size_t kSegmentEndBytes = 5;
 // Zero bytes before each row buffer, so the filters read the pixel left of the
 // first one as zero without a test.
 constexpr std::size_t kRowLead = 16;
@@ -237,7 +235,7 @@ std::size_t DeflateFast(const unsigned char* raw, std::size_t size, bool last, W
 std::size_t DeflateThorough(const unsigned char* raw, std::size_t size, bool last, Workspace& space)
 {
     const std::size_t whole = libdeflate_deflate_compress(space.compressor, raw, size, space.thorough,
-                                                          space.deflatedSize - kSegmentEndBytes);
+                                                          space.deflatedSize - kDeflateSegmentEndBytes);
     if (whole == 0 || last) return whole;
     return OpenDeflateStream(space.thorough, whole, space.deflatedSize);
 }

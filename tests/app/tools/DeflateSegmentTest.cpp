@@ -102,9 +102,9 @@ private slots:
             std::vector<unsigned char> stream = WholeStream(input, kind);
             QVERIFY(!stream.empty());
             const std::size_t whole = stream.size();
-            stream.resize(whole + 5);
+            stream.resize(whole + kDeflateSegmentEndBytes);
             const std::size_t opened = OpenDeflateStream(stream.data(), whole, stream.size());
-            QVERIFY(opened > whole && opened <= whole + 5);
+            QVERIFY(opened > whole && opened <= whole + kDeflateSegmentEndBytes);
             joined.insert(joined.end(), stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(opened));
             expected += input;
         }
