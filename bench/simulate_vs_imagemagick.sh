@@ -36,7 +36,7 @@ trap 'rm -rf "$work"' EXIT
 
 # A photograph-like picture: smooth colour fields with fine noise, 4000 x 3000.
 if [ "$only" != png ]; then
-    "$magick" -size 1000x750 plasma:fractal -seed 13 -resize 4000x3000! -attenuate 0.3 +noise Gaussian \
+    "$magick" -seed 13 -size 1000x750 plasma:fractal -resize 4000x3000! -attenuate 0.3 +noise Gaussian \
         -quality 90 "$work/in.jpg"
     echo "JPEG input: $(identify -format '%w x %h, %b' "$work/in.jpg")"
 fi
@@ -51,7 +51,7 @@ elif [ "$only" != jpeg ]; then
                  for (i = 0; i < 2500; i++) printf "%s ", w[int(rand() * 25) + 1] }' >"$work/text.txt"
     "$magick" -size 3840x2160 xc:'#f3f3f3' \
         \( -size 1600x1800 -background white -fill '#222222' -pointsize 22 caption:@"$work/text.txt" \) -geometry +100+220 -composite \
-        \( -size 500x375 plasma:fractal -seed 7 -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
+        \( -seed 7 -size 500x375 plasma:fractal -resize 2000x1500! -attenuate 0.4 +noise Gaussian \) -geometry +1800+200 -composite \
         \( -size 2000x300 gradient:'#4a90d9'-'#f5a623' \) -geometry +1800+1750 -composite \
         -fill '#2b579a' -draw 'rectangle 0,0 3840,110' -fill '#dddddd' -draw 'rectangle 0,2080 3840,2160' \
         -depth 8 -alpha off PNG24:"$work/webpage.png"
