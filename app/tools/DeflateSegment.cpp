@@ -15,7 +15,7 @@ constexpr int kFastBits = 10;
 // length is known.
 class BitReader {
 public:
-    BitReader(const unsigned char* data, std::size_t size) : data_(data), size_(size), bits_(size * 8) {}
+    BitReader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
 
     // At most 25 bits.
     std::uint32_t Peek(int count) const
@@ -31,7 +31,7 @@ public:
         std::uint32_t value = 0;
         std::size_t at = position_;
         for (int taken = 0; taken < count;) {
-            if (at >= bits_)
+            if (at >= size_ * 8)
                 break;
             const int shift = static_cast<int>(at % 8);
             const int fromByte = std::min(8 - shift, count - taken);
@@ -50,12 +50,11 @@ public:
     void Skip(std::size_t count) { position_ += count; }
     void AlignToByte() { position_ = (position_ + 7) / 8 * 8; }
     std::size_t Position() const { return position_; }
-    bool Overrun() const { return position_ > bits_; }
+    bool Overrun() const { return position_ > size_ * 8; }
 
 private:
     const unsigned char* data_;
     std::size_t size_;
-    std::size_t bits_;
     std::size_t position_ = 0;
 };
 
